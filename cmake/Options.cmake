@@ -1,0 +1,8 @@
+# Compile options that every target of the project takes, as one interface
+# target rather than global flags.
+add_library(divisors_options INTERFACE)
+target_compile_features(divisors_options INTERFACE cxx_std_17)
+target_compile_options(divisors_options INTERFACE
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wconversion -Wshadow>
+)
+set_target_properties(divisors_options PROPERTIES CXX_EXTENSIONS OFF)

@@ -1,0 +1,36 @@
+// Diagnostics and the final check of the standard streams.
+#include "failure.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+void func_fail(const char *what) {
+  std::fprintf(stderr, "divisors: %s\n", what);
+  std::exit(EXIT_FAILURE);
+}
+
+namespace {
+
+// Like func_fail, with the reason that the C library gives for error.
+[[noreturn]] void fail_with_reason(const char *what, int error) {
+  std::fprintf(stderr, "divisors: %s: %s\n", what, std::strerror(error));
+  std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int func_finish(int status) {
+  // The failed read set errno and nothing since has changed it: the number
+  // it left was 0, which has no divisors to print.
+  if (std::ferror(stdin) != 0) {
+    fail_with_reason("read error", errno);
+  }
+  // A write can fail at any earlier flush or only now; both leave the
+  // stream's error flag set, and errno holds the last write's reason.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    fail_with_reason("write error", errno);
+  }
+  return status;
+}

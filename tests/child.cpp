@@ -1,0 +1,128 @@
+// Child-process runner for the end-to-end and fault tests.
+#include "child.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+extern char **environ;
+
+namespace child {
+namespace {
+
+std::FILE *temporary(const std::string &contents) {
+  std::FILE *file = std::tmpfile();
+  if (file == nullptr) {
+    throw std::runtime_error("tmpfile failed");
+  }
+  std::fwrite(contents.data(), 1, contents.size(), file);
+  std::fflush(file);
+  std::rewind(file);
+  return file;
+}
+
+std::string slurp(std::FILE *file) {
+  std::rewind(file);
+  std::string text;
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    text.append(chunk, got);
+  }
+  std::fclose(file);
+  return text;
+}
+
+// Everything the child needs is prepared before fork, so that between fork
+// and exec it makes only system calls.
+struct Plan {
+  std::vector<std::string> strings;
+  std::vector<char *> argv;
+  std::vector<char *> envp;
+};
+
+Plan plan(const Launch &launch) {
+  Plan p;
+  p.strings.push_back(launch.program);
+  for (const auto &arg : launch.args) {
+    p.strings.push_back(arg);
+  }
+  const std::size_t argc = p.strings.size();
+  for (const auto &[name, value] : launch.env) {
+    p.strings.push_back(name + "=" + value);
+  }
+  for (std::size_t i = 0; i < argc; ++i) {
+    p.argv.push_back(p.strings[i].data());
+  }
+  p.argv.push_back(nullptr);
+  for (char **entry = environ; *entry != nullptr; ++entry) {
+    p.envp.push_back(*entry);
+  }
+  for (std::size_t i = argc; i < p.strings.size(); ++i) {
+    p.envp.push_back(p.strings[i].data());
+  }
+  p.envp.push_back(nullptr);
+  return p;
+}
+
+} // namespace
+
+Result Run(const Launch &launch) {
+  Plan p = plan(launch);
+  std::FILE *in = temporary(launch.input);
+  std::FILE *out = temporary("");
+  std::FILE *err = temporary("");
+  int in_fd = launch.source == Source::Directory
+                  ? open("/", O_RDONLY | O_DIRECTORY)
+                  : fileno(in);
+  int out_fd = fileno(out);
+  int pipe_fds[2] = {-1, -1};
+  if (launch.sink == Sink::DevFull) {
+    out_fd = open("/dev/full", O_WRONLY);
+  } else if (launch.sink == Sink::BrokenPipe) {
+    if (pipe(pipe_fds) != 0) {
+      throw std::runtime_error("pipe failed");
+    }
+    close(pipe_fds[0]); // The reader has left before the first write.
+    out_fd = pipe_fds[1];
+  }
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in_fd, 0);
+    if (launch.sink == Sink::Closed) {
+      close(1);
+    } else {
+      dup2(out_fd, 1);
+    }
+    dup2(fileno(err), 2);
+    std::signal(SIGPIPE, launch.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    execve(p.argv[0], p.argv.data(), p.envp.data());
+    _exit(127);
+  }
+  if (launch.source == Source::Directory) {
+    close(in_fd);
+  }
+  if (launch.sink == Sink::DevFull || launch.sink == Sink::BrokenPipe) {
+    close(out_fd);
+  }
+  int wait_status = 0;
+  waitpid(pid, &wait_status, 0);
+  std::fclose(in);
+  Result result;
+  result.out = slurp(out);
+  result.err = slurp(err);
+  if (WIFEXITED(wait_status)) {
+    result.status = WEXITSTATUS(wait_status);
+  } else if (WIFSIGNALED(wait_status)) {
+    result.signal = WTERMSIG(wait_status);
+  }
+  return result;
+}
+
+} // namespace child

@@ -1,0 +1,91 @@
+// The built program end to end: standard input in, standard output and exit
+// status out.
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include <string>
+
+#include "child.h"
+
+namespace {
+
+child::Result run(const std::string &input,
+                  std::vector<std::string> args = {}) {
+  child::Launch launch;
+  launch.program = DIVISORS_BINARY;
+  launch.input = input;
+  launch.args = std::move(args);
+  return child::Run(launch);
+}
+
+struct CliCase {
+  const char *name;
+  const char *input;
+  const char *output;
+};
+
+void PrintTo(const CliCase &c, std::ostream *os) { *os << c.name; }
+
+class CliTest : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(CliTest, ListsProperDivisors) {
+  const CliCase &c = GetParam();
+  const child::Result result = run(c.input);
+  EXPECT_EQ(result.out, c.output);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+const CliCase kCases[] = {
+    {"Twelve", "12\n", "1\n2\n3\n4\n6\n"},
+    {"Prime", "13\n", "1\n"},
+    {"Two", "2\n", "1\n"},
+    {"One", "1\n", ""},
+    {"Zero", "0\n", ""},
+    {"Negative", "-12\n", ""},
+    {"GrowsOnce", "60\n", "1\n2\n3\n4\n5\n6\n10\n12\n15\n20\n30\n"},
+    {"ExactlyFull", "1024\n",
+     "1\n2\n4\n8\n16\n32\n64\n128\n256\n512\n"},
+    {"Octal", "010\n", "1\n2\n4\n"},
+    {"Hex", "0x1C\n", "1\n2\n4\n7\n14\n"},
+    {"OnlyFirstNumber", "12 18\n", "1\n2\n3\n4\n6\n"},
+    {"BlankLinesFirst", "\n\n \t12", "1\n2\n3\n4\n6\n"},
+    {"TrailingJunk", "12abc\n", "1\n2\n3\n4\n6\n"},
+    {"EmptyInput", "", ""},
+    {"NoNumber", "xyz\n", ""},
+    {"SignOnly", "-\n", ""},
+    {"LargestPrime", "2147483647\n", "1\n"},
+    {"AboveRangeSaturates", "4294967308\n", "1\n"},
+    {"HugeSaturates", "123456789012345678901234567890\n", "1\n"},
+    {"BelowRangeSaturates", "-2147483649\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliTest, ::testing::ValuesIn(kCases),
+                         CaseName());
+
+TEST(Cli, IgnoresCommandLine) {
+  const child::Result result = run("12\n", {"--help", "60", "-"});
+  EXPECT_EQ(result.out, "1\n2\n3\n4\n6\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+std::string brute_force(int n) {
+  std::string lines;
+  for (int d = 1; d < n; ++d) {
+    if (n % d == 0) {
+      lines += std::to_string(d) + "\n";
+    }
+  }
+  return lines;
+}
+
+TEST(Cli, AgreesWithBruteForceUpTo2000) {
+  for (int n = -5; n <= 2000; ++n) {
+    const child::Result result = run(std::to_string(n) + "\n");
+    ASSERT_EQ(result.out, brute_force(n)) << "n = " << n;
+    ASSERT_EQ(result.status, 0) << "n = " << n;
+  }
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The integer and text console operations on the real standard streams.
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "console.h"
+#include "streams.h"
+
+namespace {
+
+// One read: ReadInt when size is 0, else ReadString with that size into a
+// buffer that holds "old" beforehand, so that an untouched buffer shows.
+struct Read {
+  std::int32_t size;
+};
+constexpr Read kInt{0};
+constexpr Read Str(std::int32_t size) { return Read{size}; }
+
+struct ReadCase {
+  const char *name;
+  std::string input;
+  std::vector<Read> reads;
+  std::vector<std::string> expected;
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+
+class ReadTest : public Streams,
+                 public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadTest, ReadsInCallOrder) {
+  const ReadCase &c = GetParam();
+  Feed(c.input);
+  std::vector<std::string> got;
+  for (const Read &read : c.reads) {
+    if (read.size == 0) {
+      got.push_back(std::to_string(ReadInt()));
+    } else {
+      std::vector<char> buffer(static_cast<std::size_t>(read.size) + 4, '\0');
+      std::string("old").copy(buffer.data(), 3);
+      ReadString(buffer.data(), read.size);
+      got.emplace_back(buffer.data());
+    }
+  }
+  EXPECT_EQ(got, c.expected);
+}
+
+const ReadCase kReads[] = {
+    {"DecimalLeavesLineFeed", "42\n", {kInt, Str(80)}, {"42", "\n"}},
+    {"SkipsBlankLinesStopsAtJunk",
+     "\n\n  -15xyz\n",
+     {kInt, Str(80)},
+     {"-15", "xyz\n"}},
+    {"Octal", "010", {kInt}, {"8"}},
+    {"HexLower", "0x1C", {kInt}, {"28"}},
+    {"HexUpper", "0X1c", {kInt}, {"28"}},
+    {"NegativeHex", "-0x10", {kInt}, {"-16"}},
+    {"PlusSign", "+7", {kInt}, {"7"}},
+    {"OctalStopsAtEight", "08\n", {kInt, Str(80)}, {"0", "8\n"}},
+    {"TwoOnOneLine", "3 4\n", {kInt, kInt}, {"3", "4"}},
+    {"NoNumberLeavesJunk", "xyz\n", {kInt, kInt, Str(80)}, {"0", "0", "xyz\n"}},
+    {"EndOfInput", "", {kInt, Str(80)}, {"0", "old"}},
+    {"BlankOnly", " \n\t\n", {kInt}, {"0"}},
+    {"LargestInt", "2147483647", {kInt}, {"2147483647"}},
+    {"SmallestInt", "-2147483648", {kInt}, {"-2147483648"}},
+    {"JustAboveSaturates", "2147483648", {kInt}, {"2147483647"}},
+    {"WrapsToTwelveSaturates", "4294967308", {kInt}, {"2147483647"}},
+    {"JustBelowSaturates", "-2147483649", {kInt}, {"-2147483648"}},
+    {"HugeDigitsSaturate",
+     "99999999999999999999999999999 7",
+     {kInt, kInt},
+     {"2147483647", "7"}},
+    {"HugeNegativeSaturates", "-99999999999999999999999999", {kInt},
+     {"-2147483648"}},
+    {"HugeHexSaturates", "0x80000000", {kInt}, {"2147483647"}},
+    {"StringInPieces",
+     "abcdefgh\n",
+     {Str(5), Str(5), Str(5)},
+     {"abcd", "efgh", "\n"}},
+    {"LastLineWithoutLineFeed", "last", {Str(80)}, {"last"}},
+    {"StringStopsAfterLineFeed", "one\ntwo\n", {Str(80), Str(80)},
+     {"one\n", "two\n"}},
+    {"SizeOneStoresOnlyNul", "abc", {Str(1), Str(80)}, {"", "abc"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Console, ReadTest, ::testing::ValuesIn(kReads),
+                         CaseName());
+
+struct WriteCase {
+  const char *name;
+  void (*write)();
+  const char *expected;
+};
+
+void PrintTo(const WriteCase &c, std::ostream *os) { *os << c.name; }
+
+class WriteTest : public Streams,
+                  public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteTest, WritesExactly) {
+  const WriteCase &c = GetParam();
+  EXPECT_EQ(Capture(c.write), c.expected);
+}
+
+const WriteCase kWrites[] = {
+    {"Zero", [] { PrintInt(0); }, "0"},
+    {"Negative", [] { PrintInt(-17); }, "-17"},
+    {"Largest", [] { PrintInt(INT32_MAX); }, "2147483647"},
+    {"Smallest", [] { PrintInt(INT32_MIN); }, "-2147483648"},
+    {"LineFeed", [] { PrintString("\n"); }, "\n"},
+    {"Empty", [] { PrintString(""); }, ""},
+    {"PercentIsText", [] { PrintString("%s%d%n"); }, "%s%d%n"},
+    {"InCallOrder",
+     [] {
+       PrintInt(1);
+       PrintString("\n");
+       PrintInt(2);
+     },
+     "1\n2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Console, WriteTest, ::testing::ValuesIn(kWrites),
+                         CaseName());
+
+} // namespace

@@ -1,0 +1,126 @@
+// The program when the world fails it: unwritable output, unreadable input
+// and memory that runs out at each allocation.
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include <csignal>
+#include <string>
+
+#include "child.h"
+
+namespace {
+
+child::Result run(child::Launch launch) {
+  if (launch.program.empty()) {
+    launch.program = DIVISORS_BINARY;
+  }
+  return child::Run(launch);
+}
+
+struct FaultCase {
+  const char *name;
+  child::Launch launch;
+  int status;
+  const char *err;
+};
+
+void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
+
+class FaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTest, FailsWithOneDiagnostic) {
+  const FaultCase &c = GetParam();
+  const child::Result result = run(c.launch);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, c.status);
+  EXPECT_EQ(result.err, c.err);
+}
+
+child::Launch with(const char *input, child::Sink sink,
+                   bool ignore_sigpipe = false) {
+  child::Launch launch;
+  launch.input = input;
+  launch.sink = sink;
+  launch.ignore_sigpipe = ignore_sigpipe;
+  return launch;
+}
+
+child::Launch from_directory() {
+  child::Launch launch;
+  launch.source = child::Source::Directory;
+  return launch;
+}
+
+const FaultCase kFaults[] = {
+    {"FullDevice", with("12\n", child::Sink::DevFull), 1,
+     "divisors: write error: No space left on device\n"},
+    // Enough lines to fill the stream's buffer, so writes fail mid-run too.
+    {"FullDeviceLongOutput", with("2095133040\n", child::Sink::DevFull), 1,
+     "divisors: write error: No space left on device\n"},
+    {"ClosedOutput", with("12\n", child::Sink::Closed), 1,
+     "divisors: write error: Bad file descriptor\n"},
+    {"ClosedOutputNothingToWrite", with("1\n", child::Sink::Closed), 0, ""},
+    {"FullDeviceNothingToWrite", with("-5\n", child::Sink::DevFull), 0, ""},
+    {"BrokenPipeIgnored", with("12\n", child::Sink::BrokenPipe, true), 1,
+     "divisors: write error: Broken pipe\n"},
+    {"InputIsDirectory", from_directory(), 1,
+     "divisors: read error: Is a directory\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults),
+                         CaseName());
+
+TEST(Faults, BrokenPipeAtDefaultEndsQuietly) {
+  const child::Result result = run(with("12\n", child::Sink::BrokenPipe));
+  EXPECT_EQ(result.signal, SIGPIPE);
+  EXPECT_EQ(result.err, "");
+}
+
+// 3072 allocates its block three times (10, 20 and 30 slots) and then one
+// line-break text for each of its 21 lines: 24 callocs in all.
+constexpr int kAllocations = 24;
+constexpr int kBlockAllocations = 3;
+const char *const kLines3072[] = {
+    "1",   "2",   "3",   "4",   "6",   "8",    "12",  "16",
+    "24",  "32",  "48",  "64",  "96",  "128",  "192", "256",
+    "384", "512", "768", "1024", "1536"};
+
+child::Result run_failing(int fail_at) {
+  child::Launch launch;
+  launch.program = DIVISORS_FAILALLOC_BINARY;
+  launch.input = "3072\n";
+  launch.env = {{"DIVISORS_TEST_FAIL_CALLOC", std::to_string(fail_at)}};
+  return child::Run(launch);
+}
+
+TEST(Faults, EveryAllocationFailureIsReported) {
+  for (int k = 1; k <= kAllocations; ++k) {
+    const child::Result result = run_failing(k);
+    // Lines already printed before the failing line-break text are kept.
+    std::string printed;
+    for (int line = 0; line < k - kBlockAllocations - 1; ++line) {
+      printed += std::string(kLines3072[line]) + "\n";
+    }
+    if (k > kBlockAllocations) {
+      printed += kLines3072[k - kBlockAllocations - 1];
+    }
+    EXPECT_EQ(result.signal, 0) << "calloc " << k;
+    EXPECT_EQ(result.status, 1) << "calloc " << k;
+    EXPECT_EQ(result.err, "divisors: memory exhausted\n") << "calloc " << k;
+    EXPECT_EQ(result.out, printed) << "calloc " << k;
+  }
+}
+
+TEST(Faults, NoAllocationBeyondTheLast) {
+  const child::Result result = run_failing(kAllocations + 1);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  std::string all;
+  for (const char *line : kLines3072) {
+    all += std::string(line) + "\n";
+  }
+  EXPECT_EQ(result.out, all);
+}
+
+} // namespace
