@@ -15,4 +15,13 @@ std::int32_t ReadInt();
 // Reads at most size - 1 bytes of one line, line feed included, into buffer.
 void ReadString(char *buffer, std::int32_t size);
 
+// Writes value in fixed-point notation with six decimals ("%f").
+void PrintFloat(float value);
+// Writes value in fixed-point notation with six decimals ("%lf").
+void PrintDouble(double value);
+// Reads one floating-point number ("%f"); 0 when none can be read.
+float ReadFloat();
+// Reads one floating-point number ("%lf"); 0 when none can be read.
+double ReadDouble();
+
 #endif
