@@ -34,8 +34,9 @@ std::int32_t *func_factor(std::int32_t n, std::int32_t *count) {
   std::int32_t *block = new_block(capacity);
   // The scan tests every candidate in turn and stops at each divisor; since
   // a divisor is below n, the next candidate cannot overflow.
-  for (std::int32_t candidate = func_scan(n, 1); candidate < n;
-       candidate = func_scan(n, candidate + 1)) {
+  const func_scan_fn scan = func_scan_best().scan;
+  for (std::int32_t candidate = scan(n, 1); candidate < n;
+       candidate = scan(n, candidate + 1)) {
     if (*count >= capacity) {
       block = grow(block, &capacity, count);
     }

@@ -1,6 +1,49 @@
-// The scan that the factor routine uses.
+// The table of scan variants and the choice among them at run time.
 #include "scan.h"
 
-std::int32_t func_scan(std::int32_t n, std::int32_t from) {
-  return func_scan_exact(n, from, n);
+#include <iterator>
+
+namespace {
+
+bool always() { return true; }
+
+#if defined(__x86_64__)
+// __builtin_cpu_supports also checks that the system saves the wider
+// registers, so a variant is chosen only where it can run.
+bool has_avx512() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") != 0;
+}
+
+bool has_avx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}
+#endif
+
+constexpr func_scan_variant kVariants[] = {
+#if defined(__x86_64__)
+    {"avx512", has_avx512, func_scan_avx512},
+    {"avx2", has_avx2, func_scan_avx2},
+    {"sse2", always, func_scan_vec128},
+#elif defined(__aarch64__)
+    {"neon", always, func_scan_vec128},
+#endif
+    {"scalar", always, func_scan_scalar},
+};
+
+} // namespace
+
+const func_scan_variant *func_scan_variants(std::size_t *count) {
+  *count = std::size(kVariants);
+  return kVariants;
+}
+
+const func_scan_variant &func_scan_best() {
+  for (const func_scan_variant &variant : kVariants) {
+    if (variant.supported()) {
+      return variant;
+    }
+  }
+  return kVariants[std::size(kVariants) - 1];
 }

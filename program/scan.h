@@ -1,17 +1,38 @@
 // The candidate scan behind the factor routine: it tests candidates in
-// ascending order and stops at the first that divides the number.
+// ascending order, each by its exact remainder, and stops at the first that
+// divides the number.
 #ifndef DIVISORS_PROGRAM_SCAN_H
 #define DIVISORS_PROGRAM_SCAN_H
 
+#include <cstddef>
 #include <cstdint>
 
 // Returns the smallest d with from <= d < to that divides n, or to when there
-// is none; each candidate costs one remainder. Needs 1 <= from.
+// is none; each candidate costs one division. Needs 1 <= from.
 std::int32_t func_scan_exact(std::int32_t n, std::int32_t from,
                              std::int32_t to);
 
-// Returns the smallest d with from <= d < n that divides n, or n when there
-// is none. Needs 1 <= from <= n, or n <= 1.
-std::int32_t func_scan(std::int32_t n, std::int32_t from);
+// A scan returns the smallest d with from <= d < n that divides n, or n when
+// there is none. It needs 1 <= from.
+using func_scan_fn = std::int32_t (*)(std::int32_t n, std::int32_t from);
+
+// One build of the fast scan for one instruction set.
+struct func_scan_variant {
+  const char *name;
+  bool (*supported)();
+  func_scan_fn scan;
+};
+
+// Returns the variants, best first, and stores their number in *count. The
+// last, the scalar one, runs on every CPU.
+const func_scan_variant *func_scan_variants(std::size_t *count);
+
+// Returns the best variant that this CPU can run.
+const func_scan_variant &func_scan_best();
+
+std::int32_t func_scan_avx512(std::int32_t n, std::int32_t from);
+std::int32_t func_scan_avx2(std::int32_t n, std::int32_t from);
+std::int32_t func_scan_vec128(std::int32_t n, std::int32_t from);
+std::int32_t func_scan_scalar(std::int32_t n, std::int32_t from);
 
 #endif
