@@ -68,6 +68,8 @@ struct NumberCase {
   std::int32_t n;
 };
 
+void PrintTo(const NumberCase &c, std::ostream *os) { *os << c.name; }
+
 const NumberCase kNumbers[] = {
     {"One", 1},
     {"Two", 2},
