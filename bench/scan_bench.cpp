@@ -16,7 +16,7 @@ constexpr std::int32_t kNumbers[] = {12, 720720, 100000007, 2147483647,
                                      2095133040};
 
 void scan_all(benchmark::State &state, func_scan_fn scan, std::int32_t n) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     std::int32_t found = 0;
     for (std::int32_t d = scan(n, 1); d < n; d = scan(n, d + 1)) {
       ++found;
@@ -28,7 +28,7 @@ void scan_all(benchmark::State &state, func_scan_fn scan, std::int32_t n) {
 }
 
 void plain_all(benchmark::State &state, std::int32_t n) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     std::int32_t found = 0;
     plain_divisors(n, [&](std::int32_t) { ++found; });
     benchmark::DoNotOptimize(found);

@@ -1,6 +1,7 @@
 // The table of scan variants and the choice among them at run time.
 #include "scan.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -12,12 +13,12 @@ bool always() { return true; }
 // registers, so a variant is chosen only where it can run.
 bool has_avx512() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") != 0;
+  return static_cast<bool>(__builtin_cpu_supports("avx512f"));
 }
 
 bool has_avx2() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
+  return static_cast<bool>(__builtin_cpu_supports("avx2"));
 }
 #endif
 
@@ -40,10 +41,8 @@ const func_scan_variant *func_scan_variants(std::size_t *count) {
 }
 
 const func_scan_variant &func_scan_best() {
-  for (const func_scan_variant &variant : kVariants) {
-    if (variant.supported()) {
-      return variant;
-    }
-  }
-  return kVariants[std::size(kVariants) - 1];
+  // The scalar variant at the end is always supported, so one is found.
+  return *std::find_if(
+      std::begin(kVariants), std::end(kVariants),
+      [](const func_scan_variant &variant) { return variant.supported(); });
 }

@@ -23,8 +23,11 @@ namespace {
 namespace kernel {
 
 template <int W> struct Lanes {
+  // GCC drops vector_size from an alias that depends on W; typedef keeps it.
+  // NOLINTBEGIN(modernize-use-using)
   typedef std::uint32_t U __attribute__((vector_size(4 * W)));
   typedef std::int32_t S __attribute__((vector_size(4 * W)));
+  // NOLINTEND(modernize-use-using)
 };
 
 // The smallest candidate d with d * (d + stride) > n * stride. A binary
@@ -32,7 +35,7 @@ template <int W> struct Lanes {
 // the maths library at start-up.
 inline std::int64_t one_step_threshold(std::int32_t n, std::int64_t stride) {
   const std::int64_t target = std::int64_t{n} * stride;
-  std::int64_t low = 1;                    // low * (low + stride) may be <= target
+  std::int64_t low = 1; // low * (low + stride) may be <= target
   std::int64_t high = std::int64_t{1} << 24; // high * (high + stride) > target
   while (low < high) {
     const std::int64_t mid = low + (high - low) / 2;

@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-extern char **environ;
-
 namespace child {
 namespace {
 
@@ -54,7 +52,10 @@ Plan plan(const Launch &launch) {
   }
   const std::size_t argc = p.strings.size();
   for (const auto &[name, value] : launch.env) {
-    p.strings.push_back(name + "=" + value);
+    std::string entry = name;
+    entry += '=';
+    entry += value;
+    p.strings.push_back(entry);
   }
   for (std::size_t i = 0; i < argc; ++i) {
     p.argv.push_back(p.strings[i].data());

@@ -45,8 +45,7 @@ const CliCase kCases[] = {
     {"Zero", "0\n", ""},
     {"Negative", "-12\n", ""},
     {"GrowsOnce", "60\n", "1\n2\n3\n4\n5\n6\n10\n12\n15\n20\n30\n"},
-    {"ExactlyFull", "1024\n",
-     "1\n2\n4\n8\n16\n32\n64\n128\n256\n512\n"},
+    {"ExactlyFull", "1024\n", "1\n2\n4\n8\n16\n32\n64\n128\n256\n512\n"},
     {"Octal", "010\n", "1\n2\n4\n"},
     {"Hex", "0x1C\n", "1\n2\n4\n7\n14\n"},
     {"OnlyFirstNumber", "12 18\n", "1\n2\n3\n4\n6\n"},
@@ -61,8 +60,7 @@ const CliCase kCases[] = {
     {"BelowRangeSaturates", "-2147483649\n", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, CliTest, ::testing::ValuesIn(kCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cli, CliTest, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(Cli, IgnoresCommandLine) {
   const child::Result result = run("12\n", {"--help", "60", "-"});

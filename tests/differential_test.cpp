@@ -26,8 +26,8 @@ public:
     }
     text += body(negative);
     // The last tail holds a NUL byte, which ends the number like any junk.
-    const std::string tails[] = {"", "\n", " 18\n", "junk", "9x",
-                                 std::string("\0 5", 3)};
+    const std::string tails[] = {"",     "\n", " 18\n",
+                                 "junk", "9x", std::string("\0 5", 3)};
     text += tails[below(6)];
     return text;
   }

@@ -3,6 +3,7 @@
 
 #include "case_name.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -42,10 +43,11 @@ TEST_P(FactorTest, FillsBlockInOrder) {
   std::int32_t *block = func_factor(c.n, &count);
   const std::vector<CallocCall> calls = calloc_hook_stop();
 
-  std::vector<CallocCall> expected_calls;
-  for (std::size_t slots : c.blocks) {
-    expected_calls.push_back({slots, sizeof(std::int32_t)});
-  }
+  std::vector<CallocCall> expected_calls(c.blocks.size());
+  std::transform(c.blocks.begin(), c.blocks.end(), expected_calls.begin(),
+                 [](std::size_t slots) {
+                   return CallocCall{slots, sizeof(std::int32_t)};
+                 });
   EXPECT_EQ(calls, expected_calls);
 
   // Read every slot of the final block: the divisors, then zeros. Under
@@ -81,9 +83,10 @@ const FactorCase kCases[] = {
     {"Smallest", INT32_MIN, {}, {10}},
     {"ExactlyFull", 1024, powers_of_two(1024), {10}},
     {"GrowsOnce", 60, {1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30}, {10, 20}},
-    {"GrowsTwice", 3072,
-     {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512,
-      768, 1024, 1536},
+    {"GrowsTwice",
+     3072,
+     {1,  2,  3,   4,   6,   8,   12,  16,  24,   32,  48,
+      64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536},
      {10, 20, 30}},
     {"LargestPrime", INT32_MAX, {1}, {10}},
 };

@@ -82,9 +82,8 @@ TEST(Faults, BrokenPipeAtDefaultEndsQuietly) {
 constexpr int kAllocations = 24;
 constexpr int kBlockAllocations = 3;
 const char *const kLines3072[] = {
-    "1",   "2",   "3",   "4",   "6",   "8",    "12",  "16",
-    "24",  "32",  "48",  "64",  "96",  "128",  "192", "256",
-    "384", "512", "768", "1024", "1536"};
+    "1",  "2",  "3",   "4",   "6",   "8",   "12",  "16",  "24",   "32",  "48",
+    "64", "96", "128", "192", "256", "384", "512", "768", "1024", "1536"};
 
 child::Result run_failing(int fail_at) {
   child::Launch launch;

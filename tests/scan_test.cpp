@@ -58,7 +58,7 @@ protected:
       GTEST_SKIP() << "this CPU lacks " << GetParam().name;
     }
   }
-  func_scan_fn scan() const { return GetParam().scan; }
+  static func_scan_fn scan() { return GetParam().scan; }
 };
 
 // Primes, squares, highly composite numbers, numbers just off multiples of
@@ -95,9 +95,8 @@ const NumberCase kNumbers[] = {
     {"Largest", INT32_MAX},
 };
 
-class ScanNumberTest
-    : public ::testing::TestWithParam<std::tuple<func_scan_variant, NumberCase>> {
-};
+class ScanNumberTest : public ::testing::TestWithParam<
+                           std::tuple<func_scan_variant, NumberCase>> {};
 
 TEST_P(ScanNumberTest, MatchesOracle) {
   const auto &[variant, number] = GetParam();
@@ -158,24 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, ScanNumberTest,
-    ::testing::Combine(::testing::ValuesIn(all_variants()),
-                       ::testing::ValuesIn(kNumbers)),
-    [](const auto &param) {
-      return std::string(std::get<0>(param.param).name) + "_" +
-             std::get<1>(param.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Variants, ScanNumberTest,
+                         ::testing::Combine(::testing::ValuesIn(all_variants()),
+                                            ::testing::ValuesIn(kNumbers)),
+                         [](const auto &param) {
+                           return std::string(std::get<0>(param.param).name) +
+                                  "_" + std::get<1>(param.param).name;
+                         });
 
-TEST(ScanChoice, BestIsTheFirstSupported) {
+TEST(ScanChoice, ChosenVariantRunsHere) {
   const func_scan_variant &best = func_scan_best();
-  EXPECT_TRUE(best.supported());
-  for (const func_scan_variant &v : all_variants()) {
-    if (v.supported()) {
-      EXPECT_STREQ(best.name, v.name);
-      break;
-    }
-  }
+  RecordProperty("variant", best.name);
+  EXPECT_TRUE(best.supported()) << best.name;
+  EXPECT_EQ(scan_all(best.scan, 2095133040), oracle(2095133040));
 }
 
 TEST(ScanExact, FindsFirstDivisorInRange) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 void Streams::TearDown() {
-  std::freopen("/dev/null", "r", stdin);
+  EXPECT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
   if (!input_path_.empty()) {
     unlink(input_path_.c_str());
   }

@@ -19,7 +19,8 @@ constexpr std::int32_t kListLimit = 1000000;
 
 [[noreturn]] void mismatch(const std::string &input, const std::string &what,
                            const std::string &got, const std::string &want) {
-  std::fprintf(stderr, "mismatch on input of %zu bytes (%s):\ngot:  %s\nwant: %s\n",
+  std::fprintf(stderr,
+               "mismatch on input of %zu bytes (%s):\ngot:  %s\nwant: %s\n",
                input.size(), what.c_str(), got.c_str(), want.c_str());
   std::abort();
 }
