@@ -44,8 +44,33 @@ struct Plan {
   std::vector<char *> envp;
 };
 
+// DIVISORS_TEST_EMULATOR, when the tests run a cross-built or emulated
+// program, holds the emulator's absolute path and its arguments, separated
+// by spaces; the program then runs under it.
+void add_emulator(std::vector<std::string> &strings) {
+  const char *emulator = std::getenv("DIVISORS_TEST_EMULATOR");
+  if (emulator == nullptr) {
+    return;
+  }
+  std::string word;
+  for (const char *c = emulator;; ++c) {
+    if (*c == ' ' || *c == '\0') {
+      if (!word.empty()) {
+        strings.push_back(word);
+      }
+      word.clear();
+      if (*c == '\0') {
+        return;
+      }
+    } else {
+      word += *c;
+    }
+  }
+}
+
 Plan plan(const Launch &launch) {
   Plan p;
+  add_emulator(p.strings);
   p.strings.push_back(launch.program);
   for (const auto &arg : launch.args) {
     p.strings.push_back(arg);

@@ -54,6 +54,11 @@ const CliCase kCases[] = {
     {"EmptyInput", "", ""},
     {"NoNumber", "xyz\n", ""},
     {"SignOnly", "-\n", ""},
+    {"PrimeNear1e8", "100000007\n", "1\n"},
+    {"LargeDivisorFoundByLanes", "100000019\n", "1\n7\n14285717\n"},
+    {"ManyLargeDivisors", "100000011\n",
+     "1\n3\n37\n111\n163\n489\n5527\n6031\n16581\n18093\n204499\n"
+     "613497\n900901\n2702703\n33333337\n"},
     {"LargestPrime", "2147483647\n", "1\n"},
     {"AboveRangeSaturates", "4294967308\n", "1\n"},
     {"HugeSaturates", "123456789012345678901234567890\n", "1\n"},
