@@ -11,6 +11,9 @@
 #include "case_name.h"
 #include "scan.h"
 
+// The AVX-512 variant's kernel built for the base instruction set.
+std::int32_t scan_layout16(std::int32_t n, std::int32_t from);
+
 // Found by argument-dependent lookup, so beside the type's own namespace.
 void PrintTo(const func_scan_variant &v, std::ostream *os);
 void PrintTo(const func_scan_variant &v, std::ostream *os) { *os << v.name; }
@@ -45,10 +48,15 @@ std::vector<std::int32_t> scan_all(func_scan_fn scan, std::int32_t n) {
   return found;
 }
 
+bool everywhere() { return true; }
+
+// The program's variants, and the AVX-512 variant's kernel built for any CPU.
 std::vector<func_scan_variant> all_variants() {
   std::size_t count = 0;
   const func_scan_variant *variants = func_scan_variants(&count);
-  return {variants, variants + count};
+  std::vector<func_scan_variant> all(variants, variants + count);
+  all.push_back({"layout16", everywhere, scan_layout16});
+  return all;
 }
 
 class ScanTest : public ::testing::TestWithParam<func_scan_variant> {
