@@ -5,7 +5,7 @@
 # Usage: bench/compare.sh [build directory, default build/bench]
 set -euo pipefail
 build=${1:-build/bench}
-fast=$build/program/divisors
+fast=$build/divisors
 plain=$build/bench/divisors-plain
 for program in "$fast" "$plain"; do
   [ -x "$program" ] || { echo "compare.sh: no $program; build the bench preset" >&2; exit 1; }
