@@ -153,8 +153,10 @@ template <int W, int U> struct Kernel {
   }
 
   static std::int32_t scan(std::int32_t n, std::int32_t from) {
-    if (from >= n) {
-      return n;
+    // Less than one stride to go leaves the lanes nothing to do; testing
+    // from >= n first also keeps n - from from overflowing for negative n.
+    if (from >= n || n - from < static_cast<std::int32_t>(kStride)) {
+      return func_scan_exact(n, from, n);
     }
     const auto threshold = static_cast<std::int32_t>(
         std::min<std::int64_t>(one_step_threshold(n, kStride), n));
