@@ -5,26 +5,12 @@
 #include "case_name.h"
 #include "console.h"
 #include "streams.h"
+#include "write_case.h"
 
 namespace {
 
-struct FloatWriteCase {
-  const char *name;
-  void (*write)();
-  const char *expected;
-};
-
-void PrintTo(const FloatWriteCase &c, std::ostream *os) { *os << c.name; }
-
-class FloatWriteTest : public Streams,
-                       public ::testing::WithParamInterface<FloatWriteCase> {};
-
-TEST_P(FloatWriteTest, SixRoundedDecimals) {
-  const FloatWriteCase &c = GetParam();
-  EXPECT_EQ(Capture(c.write), c.expected);
-}
-
-const FloatWriteCase kWrites[] = {
+// Six rounded decimals, no exponent, nothing added.
+const WriteCase kFloatWrites[] = {
     {"FloatHalf", [] { PrintFloat(1.5F); }, "1.500000"},
     {"FloatNegative", [] { PrintFloat(-2.25F); }, "-2.250000"},
     {"FloatTenth", [] { PrintFloat(0.1F); }, "0.100000"},
@@ -43,7 +29,7 @@ const FloatWriteCase kWrites[] = {
      "1.0000002.000000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Console, FloatWriteTest, ::testing::ValuesIn(kWrites),
+INSTANTIATE_TEST_SUITE_P(Float, WriteTest, ::testing::ValuesIn(kFloatWrites),
                          CaseName());
 
 // Reads of the kinds named by a script, each value written back at once by

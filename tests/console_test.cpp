@@ -6,6 +6,7 @@
 #include "case_name.h"
 #include "console.h"
 #include "streams.h"
+#include "write_case.h"
 
 namespace {
 
@@ -90,17 +91,6 @@ const ReadCase kReads[] = {
 
 INSTANTIATE_TEST_SUITE_P(Console, ReadTest, ::testing::ValuesIn(kReads),
                          CaseName());
-
-struct WriteCase {
-  const char *name;
-  void (*write)();
-  const char *expected;
-};
-
-void PrintTo(const WriteCase &c, std::ostream *os) { *os << c.name; }
-
-class WriteTest : public Streams,
-                  public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WriteTest, WritesExactly) {
   const WriteCase &c = GetParam();
