@@ -32,5 +32,11 @@ int func_finish(int status) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     fail_with_reason("write error", errno);
   }
+  // Some file systems report a delayed write error only when the file is
+  // closed, and exit would ignore it. EBADF means that standard output was
+  // closed from the start; with nothing written to it, that is no error.
+  if (std::fclose(stdout) != 0 && errno != EBADF) {
+    fail_with_reason("write error", errno);
+  }
   return status;
 }

@@ -2,6 +2,7 @@
 #include "child.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +129,10 @@ Result Run(const Launch &launch) {
     }
     dup2(fileno(err), 2);
     std::signal(SIGPIPE, launch.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    if (launch.address_space != 0) {
+      const rlimit limit = {launch.address_space, launch.address_space};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     execve(p.argv[0], p.argv.data(), p.envp.data());
     _exit(127);
   }

@@ -22,6 +22,8 @@ struct Launch {
   Source source = Source::Text;
   Sink sink = Sink::File;
   bool ignore_sigpipe = false;
+  // The child's address-space limit in bytes (RLIMIT_AS), or 0 for none.
+  unsigned long address_space = 0;
 };
 
 struct Result {

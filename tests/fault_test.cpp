@@ -5,6 +5,7 @@
 #include "case_name.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "child.h"
@@ -23,6 +24,9 @@ struct FaultCase {
   child::Launch launch;
   int status;
   const char *err;
+  // The diagnostic when the close of standard output fails as well, or null
+  // when the outcome is decided before the close.
+  const char *err_at_close = nullptr;
 };
 
 void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
@@ -61,15 +65,115 @@ const FaultCase kFaults[] = {
     {"ClosedOutput", with("12\n", child::Sink::Closed), 1,
      "divisors: write error: Bad file descriptor\n"},
     {"ClosedOutputNothingToWrite", with("1\n", child::Sink::Closed), 0, ""},
-    {"FullDeviceNothingToWrite", with("-5\n", child::Sink::DevFull), 0, ""},
+    {"FullDeviceNothingToWrite", with("-5\n", child::Sink::DevFull), 0, "",
+     "divisors: write error: Input/output error\n"},
     {"BrokenPipeIgnored", with("12\n", child::Sink::BrokenPipe, true), 1,
      "divisors: write error: Broken pipe\n"},
     {"InputIsDirectory", from_directory(), 1,
      "divisors: read error: Is a directory\n"},
 };
 
+// A close of standard output that fails changes the outcomes above only
+// where nothing failed before it: each of the others is decided earlier, or
+// has no open output to close.
+TEST_P(FaultTest, SameWhenCloseWouldFail) {
+#ifndef DIVISORS_CLOSE_FAILS_BINARY
+  GTEST_SKIP() << "no seccomp launcher for this build";
+#else
+  if (std::getenv("DIVISORS_TEST_EMULATOR") != nullptr) {
+    GTEST_SKIP() << "seccomp filters do not pass through the emulator";
+  }
+  const FaultCase &c = GetParam();
+  child::Launch launch = c.launch;
+  launch.program = DIVISORS_CLOSE_FAILS_BINARY;
+  launch.args = {DIVISORS_BINARY};
+  const child::Result result = child::Run(launch);
+  EXPECT_EQ(result.signal, 0);
+  if (c.err_at_close != nullptr) {
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.err_at_close);
+  } else {
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err, c.err);
+  }
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults),
                          CaseName());
+
+// A file system can report a delayed write error only when the file is
+// closed; the program closes standard output itself to hear of it.
+TEST(Faults, CloseErrorIsReported) {
+#ifndef DIVISORS_CLOSE_FAILS_BINARY
+  GTEST_SKIP() << "no seccomp launcher for this build";
+#else
+  if (std::getenv("DIVISORS_TEST_EMULATOR") != nullptr) {
+    GTEST_SKIP() << "seccomp filters do not pass through the emulator";
+  }
+  child::Launch launch;
+  launch.program = DIVISORS_CLOSE_FAILS_BINARY;
+  launch.args = {DIVISORS_BINARY};
+  launch.input = "12\n";
+  const child::Result result = child::Run(launch);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "1\n2\n3\n4\n6\n");
+  EXPECT_EQ(result.err, "divisors: write error: Input/output error\n");
+#endif
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DIVISORS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DIVISORS_SANITIZED 1
+#endif
+#endif
+
+// The program under an address-space limit that leaves it ample room for
+// its own work but not for the C library's copy of a very long number.
+child::Result run_limited(std::string input) {
+  child::Launch launch;
+  launch.program = DIVISORS_BINARY;
+  launch.input = std::move(input);
+  launch.address_space = 60UL << 20;
+  return child::Run(launch);
+}
+
+bool cannot_limit() {
+#ifdef DIVISORS_SANITIZED
+  return true; // The sanitizers' shadow memory needs a vast address space.
+#else
+  return std::getenv("DIVISORS_TEST_EMULATOR") != nullptr;
+#endif
+}
+
+TEST(Faults, MemoryExhaustedWhileReading) {
+  if (cannot_limit()) {
+    GTEST_SKIP() << "no address-space limit under sanitizers or emulation";
+  }
+  const child::Result result =
+      run_limited(std::string(100'000'000, '7') + "\n");
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "divisors: memory exhausted\n");
+}
+
+TEST(Faults, SameLimitLeavesRoomForTheWork) {
+  if (cannot_limit()) {
+    GTEST_SKIP() << "no address-space limit under sanitizers or emulation";
+  }
+  const child::Result result = run_limited("2095133040\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  std::size_t lines = 0;
+  for (const char c : result.out) {
+    lines += c == '\n' ? 1 : 0;
+  }
+  EXPECT_EQ(lines, 1599U);
+}
 
 TEST(Faults, BrokenPipeAtDefaultEndsQuietly) {
   const child::Result result = run(with("12\n", child::Sink::BrokenPipe));
