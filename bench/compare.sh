@@ -28,15 +28,17 @@ time_of() { # time_of <rounds> <runs> <program> <input>
 }
 
 printf '%-12s %8s %12s %12s %8s\n' input lines divisors plain ratio
-for case in "2147483647 3 1" "2095133040 3 1" "12 5 200"; do
-  read -r n rounds runs <<<"$case"
+# The fast program's runs are short enough to be disturbed by anything else
+# on the machine, so it gets more rounds than the plain loop.
+for case in "2147483647 15 3 1" "2095133040 15 3 1" "12 5 5 200"; do
+  read -r n fast_rounds plain_rounds runs <<<"$case"
   if ! cmp -s <(printf '%s\n' "$n" | "$fast") <(printf '%s\n' "$n" | "$plain"); then
     echo "compare.sh: outputs differ for $n" >&2
     exit 1
   fi
   lines=$(printf '%s\n' "$n" | "$fast" | wc -l)
-  t_fast=$(time_of "$rounds" "$runs" "$fast" "$n")
-  t_plain=$(time_of "$rounds" "$runs" "$plain" "$n")
+  t_fast=$(time_of "$fast_rounds" "$runs" "$fast" "$n")
+  t_plain=$(time_of "$plain_rounds" "$runs" "$plain" "$n")
   awk -v n="$n" -v l="$lines" -v f="$t_fast" -v p="$t_plain" \
     'BEGIN { printf "%-12s %8d %11.4fs %11.4fs %7.1fx\n", n, l, f, p, p / f }'
 done

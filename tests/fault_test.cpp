@@ -4,6 +4,7 @@
 
 #include "case_name.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -153,8 +154,11 @@ TEST(Faults, MemoryExhaustedWhileReading) {
   if (cannot_limit()) {
     GTEST_SKIP() << "no address-space limit under sanitizers or emulation";
   }
-  const child::Result result =
-      run_limited(std::string(100'000'000, '7') + "\n");
+  // A hundred million digits: far more than the limit lets the library hold.
+  constexpr std::size_t kDigits = 100'000'000;
+  std::string digits;
+  digits.append(kDigits, '7');
+  const child::Result result = run_limited(digits + "\n");
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
@@ -168,11 +172,7 @@ TEST(Faults, SameLimitLeavesRoomForTheWork) {
   const child::Result result = run_limited("2095133040\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  std::size_t lines = 0;
-  for (const char c : result.out) {
-    lines += c == '\n' ? 1 : 0;
-  }
-  EXPECT_EQ(lines, 1599U);
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1599);
 }
 
 TEST(Faults, BrokenPipeAtDefaultEndsQuietly) {

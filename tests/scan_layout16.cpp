@@ -6,5 +6,5 @@
 std::int32_t scan_layout16(std::int32_t n, std::int32_t from);
 
 std::int32_t scan_layout16(std::int32_t n, std::int32_t from) {
-  return kernel::Kernel<16, 4>::scan(n, from);
+  return kernel::scan_with<kScanAvx512>(n, from);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -55,7 +56,7 @@ std::vector<func_scan_variant> all_variants() {
   std::size_t count = 0;
   const func_scan_variant *variants = func_scan_variants(&count);
   std::vector<func_scan_variant> all(variants, variants + count);
-  all.push_back({"layout16", everywhere, scan_layout16});
+  all.push_back({"layout16", everywhere, scan_layout16, kScanAvx512});
   return all;
 }
 
@@ -172,6 +173,117 @@ INSTANTIATE_TEST_SUITE_P(Variants, ScanNumberTest,
                            return std::string(std::get<0>(param.param).name) +
                                   "_" + std::get<1>(param.param).name;
                          });
+
+// Cases at the edges of a block, made for each variant's layout: a scan
+// from a, far above the point where the lanes take over, puts candidate
+// a + i in lane i, and block k starts at a + k * B * L. Where a lane of
+// quotient q has r = B * q * L, the block is proven with nothing to spare,
+// and the candidate that follows it in that lane divides n; one less and
+// the proof fails, and the lane's quotient drops at the block's last step.
+// Putting that lane last gives every other lane a larger remainder.
+struct EdgeCase {
+  const char *name;
+  std::int64_t a;
+  std::int64_t (*n)(std::int64_t a, std::int64_t lanes, std::int64_t block);
+};
+
+void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
+
+constexpr std::int64_t kHigh = 100'000'007;
+constexpr std::int64_t kLow = 25'000'009;
+
+const EdgeCase kEdges[] = {
+    {"ProofHoldsWithEquality", kHigh,
+     [](std::int64_t a, std::int64_t l, std::int64_t b) {
+       return 3 * (a + l - 1 + b * l);
+     }},
+    {"ProofFailsByOne", kHigh,
+     [](std::int64_t a, std::int64_t l, std::int64_t b) {
+       return 3 * (a + l - 1 + b * l) - 1;
+     }},
+    {"LargerQuotientProofHoldsWithEquality", kLow,
+     [](std::int64_t a, std::int64_t l, std::int64_t b) {
+       return 7 * (a + l - 1 + b * l);
+     }},
+    {"LargerQuotientProofFailsByOne", kLow,
+     [](std::int64_t a, std::int64_t l, std::int64_t b) {
+       return 7 * (a + l - 1 + b * l) - 1;
+     }},
+    {"DivisorAtFirstStep", kHigh,
+     [](std::int64_t a, std::int64_t, std::int64_t) { return 3 * a; }},
+    {"DivisorAtLastStepOfBlock", kHigh,
+     [](std::int64_t a, std::int64_t l, std::int64_t b) {
+       return 3 * (a + (b - 1) * l);
+     }},
+    {"DivisorInLastLaneAtLastStep", kHigh,
+     [](std::int64_t a, std::int64_t l, std::int64_t b) {
+       return 3 * (a + l - 1 + (b - 1) * l);
+     }},
+    {"DivisorAtFirstStepOfSecondBlock", kHigh,
+     [](std::int64_t a, std::int64_t l, std::int64_t b) {
+       return 3 * (a + b * l);
+     }},
+};
+
+class ScanEdgeTest
+    : public ::testing::TestWithParam<std::tuple<func_scan_variant, EdgeCase>> {
+};
+
+TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
+  const func_scan_variant &variant = std::get<0>(GetParam());
+  const EdgeCase &edge = std::get<1>(GetParam());
+  if (!variant.supported()) {
+    GTEST_SKIP() << "this CPU lacks " << variant.name;
+  }
+  const std::int64_t lanes =
+      std::int64_t{variant.layout.lanes} * variant.layout.vectors;
+  const auto n =
+      static_cast<std::int32_t>(edge.n(edge.a, lanes, variant.layout.block));
+  const auto from = static_cast<std::int32_t>(edge.a);
+  // Every divisor from there on, so that a state left wrong at the edge
+  // shows even where the next divisor is far away.
+  std::vector<std::int32_t> expected = oracle(n);
+  expected.erase(expected.begin(),
+                 std::lower_bound(expected.begin(), expected.end(), from));
+  std::vector<std::int32_t> found;
+  for (std::int32_t d = variant.scan(n, from); d < n;
+       d = variant.scan(n, d + 1)) {
+    found.push_back(d);
+  }
+  EXPECT_EQ(found, expected) << "n = " << n << ", from = " << from;
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ScanEdgeTest,
+                         ::testing::Combine(::testing::ValuesIn(all_variants()),
+                                            ::testing::ValuesIn(kEdges)),
+                         [](const auto &param) {
+                           return std::string(std::get<0>(param.param).name) +
+                                  "_" + std::get<1>(param.param).name;
+                         });
+
+// The last block of a scan is short unless the candidates left happen to
+// fill whole blocks. Below 2 * B * L the divisor n / 2 lies in a scan's
+// only, short block; each n is also tried with one candidate to spare.
+TEST_P(ScanTest, ShortLastBlock) {
+  const std::int32_t lanes =
+      GetParam().layout.lanes * GetParam().layout.vectors;
+  const auto span = static_cast<std::int32_t>(GetParam().layout.block) * lanes;
+  for (const std::int32_t n : {2 * span - 2, 2 * span - 2 * lanes, 2 * span + 2,
+                               6 * span + 2, 6 * span + 3, 7 * span - 1}) {
+    ASSERT_EQ(scan_all(scan(), n), oracle(n)) << "n = " << n;
+  }
+}
+
+// Numbers drawn across the whole range, with a fixed seed so that a
+// failure can be repeated.
+TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<std::int32_t> number(2, INT32_MAX);
+  for (int i = 0; i < 6; ++i) {
+    const std::int32_t n = number(random);
+    ASSERT_EQ(scan_all(scan(), n), oracle(n)) << "n = " << n;
+  }
+}
 
 TEST(ScanChoice, ChosenVariantRunsHere) {
   const func_scan_variant &best = func_scan_best();

@@ -24,13 +24,13 @@ bool has_avx2() {
 
 constexpr func_scan_variant kVariants[] = {
 #if defined(__x86_64__)
-    {"avx512", has_avx512, func_scan_avx512},
-    {"avx2", has_avx2, func_scan_avx2},
-    {"sse2", always, func_scan_vec128},
+    {"avx512", has_avx512, func_scan_avx512, kScanAvx512},
+    {"avx2", has_avx2, func_scan_avx2, kScanAvx2},
+    {"sse2", always, func_scan_vec128, kScanVec128},
 #elif defined(__aarch64__)
-    {"neon", always, func_scan_vec128},
+    {"neon", always, func_scan_vec128, kScanVec128},
 #endif
-    {"scalar", always, func_scan_scalar},
+    {"scalar", always, func_scan_scalar, kScanScalar},
 };
 
 } // namespace

@@ -16,11 +16,26 @@ std::int32_t func_scan_exact(std::int32_t n, std::int32_t from,
 // there is none. It needs 1 <= from.
 using func_scan_fn = std::int32_t (*)(std::int32_t n, std::int32_t from);
 
+// How a build of the fast scan lays out its work: lanes to a vector, vectors
+// stepped side by side, and steps to a block.
+struct func_scan_layout {
+  int lanes;
+  int vectors;
+  std::uint32_t block;
+};
+
+// Chosen per instruction set by measurement; each fits its register file.
+inline constexpr func_scan_layout kScanAvx512 = {16, 4, 128};
+inline constexpr func_scan_layout kScanAvx2 = {8, 4, 128};
+inline constexpr func_scan_layout kScanVec128 = {4, 4, 128};
+inline constexpr func_scan_layout kScanScalar = {1, 4, 128};
+
 // One build of the fast scan for one instruction set.
 struct func_scan_variant {
   const char *name;
   bool (*supported)();
   func_scan_fn scan;
+  func_scan_layout layout;
 };
 
 // Returns the variants, best first, and stores their number in *count. The

@@ -2,5 +2,5 @@
 #include "scan_kernel.h"
 
 std::int32_t func_scan_avx512(std::int32_t n, std::int32_t from) {
-  return kernel::Kernel<16, 4>::scan(n, from);
+  return kernel::scan_with<kScanAvx512>(n, from);
 }

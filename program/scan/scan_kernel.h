@@ -8,6 +8,14 @@
 // exact remainder, in ascending order. Below that threshold, and for the last
 // few candidates before n, the plain scan divides.
 //
+// Most of the time not even that one correction is due. If a block of B
+// steps starts with r >= B * q * L in every lane, then r - k * q * L stays
+// in [0, r] for every k up to B, and n = q * (d + k * L) + (r - k * q * L):
+// each value is already the exact remainder, and q does not change. Such a
+// proven block runs only the subtraction and the zero test; a block that
+// cannot be proven runs the corrected step. The proof only rules out the
+// corrections: every candidate's remainder is still computed and tested.
+//
 // Each variant's translation unit includes this header and compiles it for
 // its own instruction set. Everything here has internal linkage, so that no
 // two variants can be merged by the linker.
@@ -15,7 +23,17 @@
 #define DIVISORS_PROGRAM_SCAN_KERNEL_H
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <numeric>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "scan.h"
 
@@ -48,14 +66,105 @@ inline std::int64_t one_step_threshold(std::int32_t n, std::int64_t stride) {
   return low;
 }
 
-// W lanes in each of U independent vectors: U chains keep the pipelines busy.
-template <int W, int U> struct Kernel {
+// The smallest s with s * s >= x, for the overflow bound below; a binary
+// search, so that the compiler's loop limit is never reached.
+constexpr std::uint64_t ceil_sqrt(std::uint64_t x) {
+  std::uint64_t low = 0;
+  std::uint64_t high = std::uint64_t{1} << 32;
+  while (low < high) {
+    const std::uint64_t mid = low + (high - low) / 2;
+    if (mid * mid >= x) {
+      high = mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return low;
+}
+
+// Whether any lane of v has its sign bit set. The x86 forms gather the
+// sign bits in one instruction; the portable form, which the others share,
+// folds the lanes together by 64-bit words.
+template <class V> inline bool lanes_any_sign_portable(V v) {
+  if constexpr (sizeof(V) < sizeof(std::uint64_t)) {
+    return static_cast<std::int32_t>(v[0]) < 0;
+  } else {
+    std::uint64_t words[sizeof(V) / sizeof(std::uint64_t)];
+    std::memcpy(words, &v, sizeof(V));
+    const std::uint64_t all = std::accumulate(
+        std::begin(words), std::end(words), std::uint64_t{0}, std::bit_or<>());
+    return (all & 0x8000000080000000U) != 0;
+  }
+}
+
+template <class V> inline bool lanes_any_sign(V v) {
+#if defined(__AVX512F__)
+  if constexpr (sizeof(V) == 64) {
+    return _mm512_test_epi32_mask(reinterpret_cast<__m512i>(v),
+                                  _mm512_set1_epi32(INT32_MIN)) != 0;
+  }
+#endif
+#if defined(__AVX__)
+  if constexpr (sizeof(V) == 32) {
+    return _mm256_movemask_ps(reinterpret_cast<__m256>(v)) != 0;
+  }
+#endif
+#if defined(__SSE2__)
+  if constexpr (sizeof(V) == 16) {
+    return _mm_movemask_ps(reinterpret_cast<__m128>(v)) != 0;
+  }
+#endif
+  return lanes_any_sign_portable(v);
+}
+
+// The widest vector that this build keeps in one register, in bytes.
+#if defined(__AVX512F__)
+constexpr std::size_t kRegisterBytes = 64;
+#elif defined(__AVX__)
+constexpr std::size_t kRegisterBytes = 32;
+#elif defined(__SSE2__) || defined(__ARM_NEON)
+constexpr std::size_t kRegisterBytes = 16;
+#else
+constexpr std::size_t kRegisterBytes = sizeof(std::uint32_t);
+#endif
+
+// Keeps v in a register of its own at this point. Without it GCC
+// reassociates the unrolled OR chains of a proven block into a tree that
+// needs every remainder at once, and spills them to the stack. A vector of
+// one lane goes through a scalar copy, which every compiler can bind; one
+// wider than a register, as in a layout built for a narrower instruction
+// set, cannot be pinned and is left alone.
+template <class V> inline void pin(V &v) {
+  if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
+    std::uint32_t x = v[0];
+    asm volatile("" : "+r"(x));
+    v[0] = x;
+  } else if constexpr (sizeof(V) <= kRegisterBytes) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("" : "+v"(v));
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("" : "+w"(v));
+#endif
+  }
+}
+
+// W lanes in each of U independent vectors: U chains keep the pipelines
+// busy. B is the length of a block, the unit of both the proof and the look
+// for a zero remainder.
+template <int W, int U, std::uint32_t B> struct Kernel {
   using Vu = typename Lanes<W>::U;
   using Vs = typename Lanes<W>::S;
   static constexpr std::uint32_t kStride = W * U;
-  // Iterations between two looks for a zero remainder: dividing candidates
-  // are rare, so the search pays for a look only once per block.
-  static constexpr std::uint32_t kBlock = 64;
+  static constexpr std::uint32_t kBlock = B;
+
+  // Lanes start at a d with d * (d + L) > n * L, so q * L <= n * L / d stays
+  // below d + L, which is at most this. The proof's bound B * q * L must fit
+  // in a signed lane.
+  static constexpr std::uint64_t kMaxQs =
+      ceil_sqrt(std::uint64_t{kStride} << 31) + 1 + kStride;
+  static_assert(B * kMaxQs <
+                    std::uint64_t{std::numeric_limits<std::int32_t>::max()},
+                "the proof's bound must not overflow a lane");
 
   // Lane j * W + i of a state holds candidate d; m is its remainder minus
   // one, all ones exactly when d divides n, and qs its quotient times the
@@ -81,7 +190,7 @@ template <int W, int U> struct Kernel {
     return st;
   }
 
-  // Moves every lane on by the stride.
+  // Moves every lane on by the stride, correcting where the quotient drops.
   static void step(State &st) {
     for (int j = 0; j < U; ++j) {
       const Vu m = st.m[j] - st.qs[j];
@@ -103,14 +212,7 @@ template <int W, int U> struct Kernel {
     return marks;
   }
 
-  static bool any_sign(Vu v) {
-    for (int i = 0; i < W; ++i) {
-      if (static_cast<std::int32_t>(v[i]) < 0) {
-        return true;
-      }
-    }
-    return false;
-  }
+  static bool any_sign(Vu v) { return lanes_any_sign(v); }
 
   // The smallest dividing candidate of the current iteration, or 0.
   static std::int32_t first_zero(const State &st) {
@@ -124,29 +226,101 @@ template <int W, int U> struct Kernel {
     return 0;
   }
 
+  // The proof's bound, B * q * L - 1 in every lane: a block is proven when
+  // each remainder minus one reaches it. It changes only with the quotients.
+  static void bounds(const State &st, Vu (&bound)[U]) {
+    for (int j = 0; j < U; ++j) {
+      bound[j] = st.qs[j] * B - 1U;
+    }
+  }
+
+  static bool proven(const State &st, const Vu (&bound)[U]) {
+    Vu short_of = {};
+    for (int j = 0; j < U; ++j) {
+      short_of |= reinterpret_cast<Vu>(reinterpret_cast<Vs>(st.m[j]) <
+                                       reinterpret_cast<Vs>(bound[j]));
+    }
+    return !any_sign(short_of);
+  }
+
+  // Runs a proven block of steps, of B or fewer: the subtraction and the
+  // zero test only. The candidates are not stepped; the caller adds the
+  // block's length at its end. Returns the sign bits of every remainder.
+  static Vu proven_block(State &st, std::uint32_t block) {
+    Vu m[U];
+    Vu qs[U];
+    for (int j = 0; j < U; ++j) {
+      m[j] = st.m[j];
+      qs[j] = st.qs[j];
+    }
+    // Two accumulators, each taking two vectors at a time: a three-input OR
+    // where the instruction set has one. They are plain locals rather than
+    // an array, which the pins would keep in memory.
+    Vu even = {};
+    Vu odd = {};
+    for (std::uint32_t k = 0; k < block; ++k) {
+      for (int j = 0; j < U; j += 4) {
+        even = even | m[j] | (j + 1 < U ? m[j + 1] : m[j]);
+        if (j + 2 < U) {
+          odd = odd | m[j + 2] | (j + 3 < U ? m[j + 3] : m[j + 2]);
+        }
+      }
+      for (int j = 0; j < U; ++j) {
+        m[j] -= qs[j];
+      }
+      pin(even);
+      pin(odd);
+    }
+    for (int j = 0; j < U; ++j) {
+      st.m[j] = m[j];
+      st.d[j] += block * kStride;
+    }
+    return even | odd;
+  }
+
+  // Runs a block of corrected steps; returns the sign bits of every
+  // remainder.
+  static Vu corrected_block(State &st, std::uint32_t block) {
+    Vu marks = {};
+    for (std::uint32_t k = 0; k < block; ++k) {
+      marks |= zeros(st);
+      step(st);
+    }
+    return marks;
+  }
+
   // Tests the candidates first to first + iterations * stride - 1, all
   // below n, and returns the first that divides n, or 0.
   static std::int32_t run(std::int32_t n, std::int32_t first,
                           std::uint32_t iterations) {
     State st = start(n, first);
+    Vu bound[U];
+    bounds(st, bound);
+    auto block_first = static_cast<std::uint32_t>(first);
     while (iterations > 0) {
+      // A bound proven for B steps holds for the shorter last block too.
       const std::uint32_t block = std::min(iterations, kBlock);
-      const State saved = st;
-      Vu marks = {};
-      for (std::uint32_t k = 0; k < block; ++k) {
-        marks |= zeros(st);
-        step(st);
+      bool hit = false;
+      if (proven(st, bound)) {
+        hit = any_sign(proven_block(st, block));
+      } else {
+        hit = any_sign(corrected_block(st, block));
+        bounds(st, bound);
       }
-      if (any_sign(marks)) {
+      if (hit) {
         // Replay the block, looking at each iteration, to find the first.
-        st = saved;
+        // Rebuilding its start costs a division per lane, but only at a
+        // divisor, where keeping a copy would cost at every block.
+        st = start(n, static_cast<std::int32_t>(block_first));
         for (std::uint32_t k = 0; k < block; ++k) {
           if (const std::int32_t d = first_zero(st); d != 0) {
             return d;
           }
           step(st);
         }
+        bounds(st, bound);
       }
+      block_first += block * kStride;
       iterations -= block;
     }
     return 0;
@@ -180,6 +354,12 @@ template <int W, int U> struct Kernel {
     return func_scan_exact(n, d, n);
   }
 };
+
+// The scan with one of the layouts named in scan.h.
+template <const func_scan_layout &L>
+std::int32_t scan_with(std::int32_t n, std::int32_t from) {
+  return Kernel<L.lanes, L.vectors, L.block>::scan(n, from);
+}
 
 } // namespace kernel
 } // namespace

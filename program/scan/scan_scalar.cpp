@@ -2,5 +2,5 @@
 #include "scan_kernel.h"
 
 std::int32_t func_scan_scalar(std::int32_t n, std::int32_t from) {
-  return kernel::Kernel<1, 3>::scan(n, from);
+  return kernel::scan_with<kScanScalar>(n, from);
 }

@@ -3,5 +3,5 @@
 #include "scan_kernel.h"
 
 std::int32_t func_scan_vec128(std::int32_t n, std::int32_t from) {
-  return kernel::Kernel<4, 3>::scan(n, from);
+  return kernel::scan_with<kScanVec128>(n, from);
 }
