@@ -1,12 +1,6 @@
-# Cross build for 64-bit Arm Linux with Debian's cross compiler; the tests
-# run under qemu-aarch64 with the cross sysroot.
-set(CMAKE_SYSTEM_NAME Linux)
+# Cross build for 64-bit Arm (Debian arm64);
+# the tests run under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-aarch64 -L /usr/aarch64-linux-gnu)
+set(DIVISORS_CROSS_TRIPLET aarch64-linux-gnu)
+set(DIVISORS_CROSS_QEMU aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

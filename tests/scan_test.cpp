@@ -9,6 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#if defined(__arm__) || defined(__s390x__)
+#include <sys/auxv.h>
+#endif
+
 #include "case_name.h"
 #include "scan.h"
 
@@ -283,6 +287,66 @@ TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
     const std::int32_t n = number(random);
     ASSERT_EQ(scan_all(scan(), n), oracle(n)) << "n = " << n;
   }
+}
+
+// The variant that this CPU should get, worked out from the compiler's
+// own view of the target and the CPU's own reports, apart from the table.
+std::string widest_for_this_cpu() {
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  if (static_cast<bool>(__builtin_cpu_supports("avx512f"))) {
+    return "avx512";
+  }
+  return static_cast<bool>(__builtin_cpu_supports("avx2")) ? "avx2" : "sse2";
+#elif defined(__i386__)
+  __builtin_cpu_init();
+  return static_cast<bool>(__builtin_cpu_supports("sse2")) ? "sse2" : "scalar";
+#elif defined(__aarch64__)
+  return "neon";
+#elif defined(__arm__) && defined(__ARM_PCS_VFP)
+  return (getauxval(AT_HWCAP) & HWCAP_ARM_NEON) != 0 ? "neon" : "scalar";
+#elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__)
+  return "vsx";
+#elif defined(__s390x__)
+  return (getauxval(AT_HWCAP) & HWCAP_S390_VXRS) != 0 ? "vx" : "scalar";
+#else
+  return "scalar";
+#endif
+}
+
+std::vector<std::string> split(const std::string &list) {
+  std::vector<std::string> names;
+  std::string::size_type start = 0;
+  for (std::string::size_type comma;
+       (comma = list.find(',', start)) != std::string::npos;
+       start = comma + 1) {
+    names.push_back(list.substr(start, comma - start));
+  }
+  names.push_back(list.substr(start));
+  return names;
+}
+
+// Every variant of this architecture is in the table, widest first, so
+// that none drops silently out of the tests that run over all of them.
+TEST(ScanChoice, TableListsThisArchitecturesVariantsWidestFirst) {
+  std::size_t count = 0;
+  const func_scan_variant *variants = func_scan_variants(&count);
+  std::vector<std::string> names;
+  for (std::size_t v = 0; v < count; ++v) {
+    names.emplace_back(variants[v].name);
+    if (v > 0) {
+      EXPECT_LE(variants[v].layout.lanes, variants[v - 1].layout.lanes)
+          << variants[v].name << " after " << variants[v - 1].name;
+    }
+  }
+  EXPECT_EQ(names, split(DIVISORS_SCAN_EXPECTED));
+  ASSERT_GT(count, 0U);
+  EXPECT_STREQ(variants[count - 1].name, "scalar");
+  EXPECT_TRUE(variants[count - 1].supported());
+}
+
+TEST(ScanChoice, ChosenVariantIsTheWidestThisCpuRuns) {
+  EXPECT_EQ(func_scan_best().name, widest_for_this_cpu());
 }
 
 TEST(ScanChoice, ChosenVariantRunsHere) {

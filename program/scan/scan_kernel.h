@@ -122,7 +122,8 @@ template <class V> inline bool lanes_any_sign(V v) {
 constexpr std::size_t kRegisterBytes = 64;
 #elif defined(__AVX__)
 constexpr std::size_t kRegisterBytes = 32;
-#elif defined(__SSE2__) || defined(__ARM_NEON)
+#elif defined(__SSE2__) || defined(__ARM_NEON) || defined(__ALTIVEC__) ||      \
+    defined(__VX__)
 constexpr std::size_t kRegisterBytes = 16;
 #else
 constexpr std::size_t kRegisterBytes = sizeof(std::uint32_t);
@@ -140,7 +141,8 @@ template <class V> inline void pin(V &v) {
     asm volatile("" : "+r"(x));
     v[0] = x;
   } else if constexpr (sizeof(V) <= kRegisterBytes) {
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__) || defined(__i386__) || defined(__ALTIVEC__) ||        \
+    defined(__VX__)
     asm volatile("" : "+v"(v));
 #elif defined(__aarch64__) || defined(__arm__)
     asm volatile("" : "+w"(v));

@@ -1,5 +1,5 @@
-// The scan on the 128-bit vectors that the base instruction set has (SSE2 on
-// x86-64, NEON on AArch64): four lanes a vector.
+// The scan on 128-bit vectors: SSE2 on x86, NEON on Arm, VSX on POWER and the
+// vector facility on z/Architecture. Four lanes a vector.
 #include "scan_kernel.h"
 
 std::int32_t func_scan_vec128(std::int32_t n, std::int32_t from) {

@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -34,12 +36,27 @@ int replay(const std::string &path) {
   }
   int count = 0;
   DIR *dir = opendir(path.c_str());
+  if (dir == nullptr) {
+    std::fprintf(stderr, "replay: cannot open %s: %s\n", path.c_str(),
+                 std::strerror(errno));
+    return -1;
+  }
+  // readdir returns null both at the end and on an error; only errno tells
+  // them apart, and a directory that cannot be read must not pass as empty.
+  errno = 0;
   while (dirent *entry = readdir(dir)) {
     if (entry->d_name[0] != '.') {
       count += replay_file(path + "/" + entry->d_name);
     }
+    errno = 0;
   }
+  const int error = errno;
   closedir(dir);
+  if (error != 0) {
+    std::fprintf(stderr, "replay: cannot read %s: %s\n", path.c_str(),
+                 std::strerror(error));
+    return -1;
+  }
   return count;
 }
 
