@@ -1,5 +1,14 @@
-# Install rules: the program and its manual page, in the GNU layout.
+# Install rules for the program, in the GNU layout; doc/ installs the
+# documentation.
 include(GNUInstallDirs)
 install(TARGETS divisors RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/doc/divisors.1
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A stripped install (cmake --install --strip, and the package) also drops
+# the compilers' version notes in .comment, as Debian's own packages do.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/divisors\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()

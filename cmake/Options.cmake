@@ -1,5 +1,8 @@
 # Compile options that every target of the project takes, as one interface
 # target rather than global flags.
+include(CheckCXXCompilerFlag)
+include(CheckPIESupported)
+
 add_library(divisors_options INTERFACE)
 target_compile_features(divisors_options INTERFACE cxx_std_17)
 target_compile_options(divisors_options INTERFACE
@@ -9,3 +12,33 @@ target_compile_options(divisors_options INTERFACE
 # stat() fail with EOVERFLOW on a large file system.
 target_compile_definitions(divisors_options INTERFACE _FILE_OFFSET_BITS=64)
 set_target_properties(divisors_options PROPERTIES CXX_EXTENSIONS OFF)
+
+# Hardening, as Debian builds its packages with hardening=+all. Flags that
+# a packager passes in CXXFLAGS and LDFLAGS apply as well. The sanitizer and
+# fuzzing builds turn it off: fortified library calls bypass the
+# sanitizers' own checks.
+option(DIVISORS_HARDENING "Build with the hardening flags" ON)
+if(DIVISORS_HARDENING)
+  set(hardening_flags -fstack-protector-strong -fstack-clash-protection)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    list(APPEND hardening_flags -fcf-protection)
+  endif()
+  # Not every target has every protection: a flag that the compiler
+  # refuses is left out rather than failing the build.
+  foreach(flag IN LISTS hardening_flags)
+    string(MAKE_C_IDENTIFIER "DIVISORS_HAS${flag}" supported)
+    check_cxx_compiler_flag(${flag} ${supported})
+    if(${supported})
+      target_compile_options(divisors_options INTERFACE ${flag})
+    endif()
+  endforeach()
+  target_compile_options(divisors_options INTERFACE
+    -Wformat -Werror=format-security)
+  # Fortification needs the optimiser, which the Debug build has not.
+  target_compile_definitions(divisors_options INTERFACE
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  target_link_options(divisors_options INTERFACE LINKER:-z,relro,-z,now)
+  check_pie_supported()
+  set_target_properties(divisors_options PROPERTIES
+    INTERFACE_POSITION_INDEPENDENT_CODE ON)
+endif()

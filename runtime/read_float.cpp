@@ -5,6 +5,8 @@
 
 float ReadFloat() {
   float value = 0;
-  std::scanf("%f", &value);
+  // The operation reports nothing, so what the library returns is not
+  // looked at; naming it keeps a fortified build from warning.
+  [[maybe_unused]] const int converted = std::scanf("%f", &value);
   return value;
 }

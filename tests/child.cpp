@@ -2,6 +2,7 @@
 #include "child.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +118,12 @@ Result Run(const Launch &launch) {
     }
     close(pipe_fds[0]); // The reader has left before the first write.
     out_fd = pipe_fds[1];
+  } else if (launch.sink == Sink::HungUpTerminal) {
+    int controller = -1;
+    if (openpty(&controller, &out_fd, nullptr, nullptr, nullptr) != 0) {
+      throw std::runtime_error("openpty failed");
+    }
+    close(controller); // The terminal hangs up before the first write.
   }
   std::fflush(nullptr);
   const pid_t pid = fork();
@@ -139,7 +146,8 @@ Result Run(const Launch &launch) {
   if (launch.source == Source::Directory) {
     close(in_fd);
   }
-  if (launch.sink == Sink::DevFull || launch.sink == Sink::BrokenPipe) {
+  if (launch.sink == Sink::DevFull || launch.sink == Sink::BrokenPipe ||
+      launch.sink == Sink::HungUpTerminal) {
     close(out_fd);
   }
   int wait_status = 0;

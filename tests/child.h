@@ -12,7 +12,8 @@ namespace child {
 // Where the child's standard input comes from.
 enum class Source { Text, Directory };
 // Where the child's standard output goes.
-enum class Sink { File, DevFull, Closed, BrokenPipe };
+// HungUpTerminal is a pseudo-terminal whose other end has been closed.
+enum class Sink { File, DevFull, Closed, BrokenPipe, HungUpTerminal };
 
 struct Launch {
   std::string program;

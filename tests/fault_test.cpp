@@ -70,6 +70,10 @@ const FaultCase kFaults[] = {
      "divisors: write error: Input/output error\n"},
     {"BrokenPipeIgnored", with("12\n", child::Sink::BrokenPipe, true), 1,
      "divisors: write error: Broken pipe\n"},
+    // Output to a terminal is line-buffered: every line's write fails at
+    // once, and only the stream's error flag is left for the final check.
+    {"HungUpTerminal", with("12\n", child::Sink::HungUpTerminal), 1,
+     "divisors: write error: Input/output error\n"},
     {"InputIsDirectory", from_directory(), 1,
      "divisors: read error: Is a directory\n"},
 };
