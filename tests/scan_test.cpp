@@ -185,48 +185,49 @@ INSTANTIATE_TEST_SUITE_P(Variants, ScanNumberTest,
 // and the candidate that follows it in that lane divides n; one less and
 // the proof fails, and the lane's quotient drops at the block's last step.
 // Putting that lane last gives every other lane a larger remainder.
+//
+// Where in the lanes a case puts the candidate c of which n is a multiple
+// (give or take one): in the first or the last lane, and at the first step
+// of the first block, its last step, or the first step of the next.
+enum class Lane { First, Last };
+enum class Step { First, LastOfBlock, FirstOfNextBlock };
+
+// n = q * c + offset, with the scan starting from a.
 struct EdgeCase {
   const char *name;
   std::int64_t a;
-  std::int64_t (*n)(std::int64_t a, std::int64_t lanes, std::int64_t block);
+  std::int64_t q;
+  Lane lane;
+  Step step;
+  std::int64_t offset;
 };
 
 void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
+
+std::int64_t edge_number(const EdgeCase &c, std::int64_t lanes,
+                         std::int64_t block) {
+  const std::int64_t lane = c.lane == Lane::Last ? lanes - 1 : 0;
+  const std::int64_t steps = c.step == Step::First         ? 0
+                             : c.step == Step::LastOfBlock ? block - 1
+                                                           : block;
+  return c.q * (c.a + lane + steps * lanes) + c.offset;
+}
 
 constexpr std::int64_t kHigh = 100'000'007;
 constexpr std::int64_t kLow = 25'000'009;
 
 const EdgeCase kEdges[] = {
-    {"ProofHoldsWithEquality", kHigh,
-     [](std::int64_t a, std::int64_t l, std::int64_t b) {
-       return 3 * (a + l - 1 + b * l);
-     }},
-    {"ProofFailsByOne", kHigh,
-     [](std::int64_t a, std::int64_t l, std::int64_t b) {
-       return 3 * (a + l - 1 + b * l) - 1;
-     }},
-    {"LargerQuotientProofHoldsWithEquality", kLow,
-     [](std::int64_t a, std::int64_t l, std::int64_t b) {
-       return 7 * (a + l - 1 + b * l);
-     }},
-    {"LargerQuotientProofFailsByOne", kLow,
-     [](std::int64_t a, std::int64_t l, std::int64_t b) {
-       return 7 * (a + l - 1 + b * l) - 1;
-     }},
-    {"DivisorAtFirstStep", kHigh,
-     [](std::int64_t a, std::int64_t, std::int64_t) { return 3 * a; }},
-    {"DivisorAtLastStepOfBlock", kHigh,
-     [](std::int64_t a, std::int64_t l, std::int64_t b) {
-       return 3 * (a + (b - 1) * l);
-     }},
-    {"DivisorInLastLaneAtLastStep", kHigh,
-     [](std::int64_t a, std::int64_t l, std::int64_t b) {
-       return 3 * (a + l - 1 + (b - 1) * l);
-     }},
-    {"DivisorAtFirstStepOfSecondBlock", kHigh,
-     [](std::int64_t a, std::int64_t l, std::int64_t b) {
-       return 3 * (a + b * l);
-     }},
+    {"ProofHoldsWithEquality", kHigh, 3, Lane::Last, Step::FirstOfNextBlock, 0},
+    {"ProofFailsByOne", kHigh, 3, Lane::Last, Step::FirstOfNextBlock, -1},
+    {"LargerQuotientProofHoldsWithEquality", kLow, 7, Lane::Last,
+     Step::FirstOfNextBlock, 0},
+    {"LargerQuotientProofFailsByOne", kLow, 7, Lane::Last,
+     Step::FirstOfNextBlock, -1},
+    {"DivisorAtFirstStep", kHigh, 3, Lane::First, Step::First, 0},
+    {"DivisorAtLastStepOfBlock", kHigh, 3, Lane::First, Step::LastOfBlock, 0},
+    {"DivisorInLastLaneAtLastStep", kHigh, 3, Lane::Last, Step::LastOfBlock, 0},
+    {"DivisorAtFirstStepOfSecondBlock", kHigh, 3, Lane::First,
+     Step::FirstOfNextBlock, 0},
 };
 
 class ScanEdgeTest
@@ -242,7 +243,7 @@ TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
   const std::int64_t lanes =
       std::int64_t{variant.layout.lanes} * variant.layout.vectors;
   const auto n =
-      static_cast<std::int32_t>(edge.n(edge.a, lanes, variant.layout.block));
+      static_cast<std::int32_t>(edge_number(edge, lanes, variant.layout.block));
   const auto from = static_cast<std::int32_t>(edge.a);
   // Every divisor from there on, so that a state left wrong at the edge
   // shows even where the next divisor is far away.
