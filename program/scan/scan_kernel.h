@@ -313,10 +313,12 @@ template <int W, int U, std::uint32_t B> struct Kernel {
         // Replay the block, looking at each iteration, to find the first.
         // Rebuilding its start costs a division per lane, but only at a
         // divisor, where keeping a copy would cost at every block.
+        // Each step is looked at as a whole first; only the step with the
+        // zero is searched lane by lane.
         st = start(n, static_cast<std::int32_t>(block_first));
         for (std::uint32_t k = 0; k < block; ++k) {
-          if (const std::int32_t d = first_zero(st); d != 0) {
-            return d;
+          if (any_sign(zeros(st))) {
+            return first_zero(st);
           }
           step(st);
         }
