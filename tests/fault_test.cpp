@@ -78,21 +78,35 @@ const FaultCase kFaults[] = {
      "divisors: read error: Is a directory\n"},
 };
 
+// The launcher under which the close of standard output fails, or null
+// where there is none: it is built only for native x86-64 and AArch64, and
+// its seccomp filter would not reach through an emulator.
+const char *close_fails_launcher() {
+#ifdef DIVISORS_CLOSE_FAILS_BINARY
+  if (std::getenv("DIVISORS_TEST_EMULATOR") == nullptr) {
+    return DIVISORS_CLOSE_FAILS_BINARY;
+  }
+#endif
+  return nullptr;
+}
+
+// Runs the program as launch says, with its close of standard output made
+// to fail with EIO.
+child::Result run_close_failing(child::Launch launch) {
+  launch.program = close_fails_launcher();
+  launch.args = {DIVISORS_BINARY};
+  return child::Run(launch);
+}
+
 // A close of standard output that fails changes the outcomes above only
 // where nothing failed before it: each of the others is decided earlier, or
 // has no open output to close.
 TEST_P(FaultTest, SameWhenCloseWouldFail) {
-#ifndef DIVISORS_CLOSE_FAILS_BINARY
-  GTEST_SKIP() << "no seccomp launcher for this build";
-#else
-  if (std::getenv("DIVISORS_TEST_EMULATOR") != nullptr) {
-    GTEST_SKIP() << "seccomp filters do not pass through the emulator";
+  if (close_fails_launcher() == nullptr) {
+    GTEST_SKIP() << "no seccomp launcher here";
   }
   const FaultCase &c = GetParam();
-  child::Launch launch = c.launch;
-  launch.program = DIVISORS_CLOSE_FAILS_BINARY;
-  launch.args = {DIVISORS_BINARY};
-  const child::Result result = child::Run(launch);
+  const child::Result result = run_close_failing(c.launch);
   EXPECT_EQ(result.signal, 0);
   if (c.err_at_close != nullptr) {
     EXPECT_EQ(result.status, 1);
@@ -101,7 +115,6 @@ TEST_P(FaultTest, SameWhenCloseWouldFail) {
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.err, c.err);
   }
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults),
@@ -110,22 +123,15 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults),
 // A file system can report a delayed write error only when the file is
 // closed; the program closes standard output itself to hear of it.
 TEST(Faults, CloseErrorIsReported) {
-#ifndef DIVISORS_CLOSE_FAILS_BINARY
-  GTEST_SKIP() << "no seccomp launcher for this build";
-#else
-  if (std::getenv("DIVISORS_TEST_EMULATOR") != nullptr) {
-    GTEST_SKIP() << "seccomp filters do not pass through the emulator";
+  if (close_fails_launcher() == nullptr) {
+    GTEST_SKIP() << "no seccomp launcher here";
   }
-  child::Launch launch;
-  launch.program = DIVISORS_CLOSE_FAILS_BINARY;
-  launch.args = {DIVISORS_BINARY};
-  launch.input = "12\n";
-  const child::Result result = child::Run(launch);
+  const child::Result result =
+      run_close_failing(with("12\n", child::Sink::File));
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "1\n2\n3\n4\n6\n");
   EXPECT_EQ(result.err, "divisors: write error: Input/output error\n");
-#endif
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -108,6 +108,15 @@ const NumberCase kNumbers[] = {
     {"Largest", INT32_MAX},
 };
 
+// Names a test of a (variant, case) pair after both.
+struct VariantAndCaseName {
+  template <class Param>
+  std::string operator()(const ::testing::TestParamInfo<Param> &param) const {
+    return std::string(std::get<0>(param.param).name) + "_" +
+           std::get<1>(param.param).name;
+  }
+};
+
 class ScanNumberTest : public ::testing::TestWithParam<
                            std::tuple<func_scan_variant, NumberCase>> {};
 
@@ -173,10 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Variants, ScanNumberTest,
                          ::testing::Combine(::testing::ValuesIn(all_variants()),
                                             ::testing::ValuesIn(kNumbers)),
-                         [](const auto &param) {
-                           return std::string(std::get<0>(param.param).name) +
-                                  "_" + std::get<1>(param.param).name;
-                         });
+                         VariantAndCaseName());
 
 // Cases at the edges of a block, made for each variant's layout: a scan
 // from a, far above the point where the lanes take over, puts candidate
@@ -261,10 +267,7 @@ TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
 INSTANTIATE_TEST_SUITE_P(Variants, ScanEdgeTest,
                          ::testing::Combine(::testing::ValuesIn(all_variants()),
                                             ::testing::ValuesIn(kEdges)),
-                         [](const auto &param) {
-                           return std::string(std::get<0>(param.param).name) +
-                                  "_" + std::get<1>(param.param).name;
-                         });
+                         VariantAndCaseName());
 
 // The last block of a scan is short unless the candidates left happen to
 // fill whole blocks. Below 2 * B * L the divisor n / 2 lies in a scan's

@@ -157,7 +157,6 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   using Vu = typename Lanes<W>::U;
   using Vs = typename Lanes<W>::S;
   static constexpr std::uint32_t kStride = W * U;
-  static constexpr std::uint32_t kBlock = B;
 
   // Lanes start at a d with d * (d + L) > n * L, so q * L <= n * L / d stays
   // below d + L, which is at most this. The proof's bound B * q * L must fit
@@ -214,8 +213,6 @@ template <int W, int U, std::uint32_t B> struct Kernel {
     return marks;
   }
 
-  static bool any_sign(Vu v) { return lanes_any_sign(v); }
-
   // The smallest dividing candidate of the current iteration, or 0.
   static std::int32_t first_zero(const State &st) {
     for (int j = 0; j < U; ++j) {
@@ -242,7 +239,7 @@ template <int W, int U, std::uint32_t B> struct Kernel {
       short_of |= reinterpret_cast<Vu>(reinterpret_cast<Vs>(st.m[j]) <
                                        reinterpret_cast<Vs>(bound[j]));
     }
-    return !any_sign(short_of);
+    return !lanes_any_sign(short_of);
   }
 
   // Runs a proven block of steps, of B or fewer: the subtraction and the
@@ -301,12 +298,12 @@ template <int W, int U, std::uint32_t B> struct Kernel {
     auto block_first = static_cast<std::uint32_t>(first);
     while (iterations > 0) {
       // A bound proven for B steps holds for the shorter last block too.
-      const std::uint32_t block = std::min(iterations, kBlock);
+      const std::uint32_t block = std::min(iterations, B);
       bool hit = false;
       if (proven(st, bound)) {
-        hit = any_sign(proven_block(st, block));
+        hit = lanes_any_sign(proven_block(st, block));
       } else {
-        hit = any_sign(corrected_block(st, block));
+        hit = lanes_any_sign(corrected_block(st, block));
         bounds(st, bound);
       }
       if (hit) {
@@ -317,7 +314,7 @@ template <int W, int U, std::uint32_t B> struct Kernel {
         // zero is searched lane by lane.
         st = start(n, static_cast<std::int32_t>(block_first));
         for (std::uint32_t k = 0; k < block; ++k) {
-          if (any_sign(zeros(st))) {
+          if (lanes_any_sign(zeros(st))) {
             return first_zero(st);
           }
           step(st);
