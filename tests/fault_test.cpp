@@ -82,12 +82,11 @@ const FaultCase kFaults[] = {
 // where there is none: it is built only for native x86-64 and AArch64, and
 // its seccomp filter would not reach through an emulator.
 const char *close_fails_launcher() {
-#ifdef DIVISORS_CLOSE_FAILS_BINARY
-  if (std::getenv("DIVISORS_TEST_EMULATOR") == nullptr) {
-    return DIVISORS_CLOSE_FAILS_BINARY;
+  const std::string launcher = DIVISORS_CLOSE_FAILS_BINARY;
+  if (launcher.empty() || std::getenv("DIVISORS_TEST_EMULATOR") != nullptr) {
+    return nullptr;
   }
-#endif
-  return nullptr;
+  return DIVISORS_CLOSE_FAILS_BINARY;
 }
 
 // Runs the program as launch says, with its close of standard output made
