@@ -12,13 +12,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "temp_file.h"
+
 namespace child {
 namespace {
 
 std::FILE *temporary(const std::string &contents) {
-  std::FILE *file = std::tmpfile();
+  std::FILE *file = temp::anonymous_file();
   if (file == nullptr) {
-    throw std::runtime_error("tmpfile failed");
+    throw std::runtime_error("no temporary file in " + temp::folder());
   }
   std::fwrite(contents.data(), 1, contents.size(), file);
   std::fflush(file);

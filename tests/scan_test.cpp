@@ -15,9 +15,7 @@
 
 #include "case_name.h"
 #include "scan.h"
-
-// The AVX-512 variant's kernel built for the base instruction set.
-std::int32_t scan_layout16(std::int32_t n, std::int32_t from);
+#include "scan_layout16.h"
 
 // Found by argument-dependent lookup, so beside the type's own namespace.
 void PrintTo(const func_scan_variant &v, std::ostream *os);

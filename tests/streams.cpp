@@ -3,31 +3,43 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include "temp_file.h"
+
+void Streams::SetUp() {
+  input_fd_ = temp::anonymous_fd();
+  ASSERT_GE(input_fd_, 0) << "no temporary file in " << temp::folder();
+  saved_stdin_ = dup(0);
+  ASSERT_EQ(dup2(input_fd_, 0), 0);
+}
 
 void Streams::TearDown() {
-  EXPECT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
-  if (!input_path_.empty()) {
-    unlink(input_path_.c_str());
+  if (saved_stdin_ >= 0) {
+    dup2(saved_stdin_, 0);
+    close(saved_stdin_);
+  }
+  std::clearerr(stdin);
+  if (input_fd_ >= 0) {
+    close(input_fd_);
   }
 }
 
 void Streams::Feed(const std::string &input) {
-  char path[] = "/tmp/divisors-input-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(write(fd, input.data(), input.size()),
-            static_cast<ssize_t>(input.size()));
-  close(fd);
-  input_path_ = path;
-  // freopen keeps descriptor 0 and drops whatever the stream had buffered.
-  ASSERT_NE(std::freopen(path, "r", stdin), nullptr);
+  // fflush drops what the stream had buffered, which a seek alone would
+  // keep and reuse when the new position falls inside it. It seeks back
+  // over the unread part, so it must come before the file changes. rewind
+  // then clears the end-of-file and error flags, so the next read sees only
+  // the new text.
+  // POSIX defines fflush on a seekable input stream.
+  // cppcheck-suppress fflushOnInputStream
+  std::fflush(stdin);
+  ASSERT_TRUE(temp::rewrite(0, input));
+  std::rewind(stdin);
 }
 
 void Streams::Begin() {
   std::fflush(stdout);
-  captured_ = std::tmpfile();
+  captured_ = temp::anonymous_file();
+  ASSERT_NE(captured_, nullptr);
   saved_stdout_ = dup(1);
   dup2(fileno(captured_), 1);
 }

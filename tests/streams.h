@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 class Streams : public ::testing::Test {
 protected:
+  void SetUp() override;
   void TearDown() override;
 
-  // Reopens standard input on a fresh file that holds input.
-  void Feed(const std::string &input);
+  // Makes standard input hold exactly input, from its start.
+  static void Feed(const std::string &input);
 
   // Runs body with descriptor 1 redirected and returns what it wrote.
   // Assertions belong after it, so that their messages are not captured.
@@ -26,7 +28,9 @@ private:
   void Begin();
   std::string End();
 
-  std::string input_path_;
+  // Descriptor 0 during the test: one nameless file, rewritten per input.
+  int input_fd_ = -1;
+  int saved_stdin_ = -1;
   int saved_stdout_ = -1;
   std::FILE *captured_ = nullptr;
 };

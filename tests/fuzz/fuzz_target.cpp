@@ -1,6 +1,5 @@
 // Differential fuzz target: arbitrary bytes as standard input to the
 // program's read-and-list path, checked against the oracle.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "console.h"
 #include "driver.h"
 #include "oracle.h"
+#include "temp_file.h"
 
 namespace {
 
@@ -25,42 +25,37 @@ constexpr std::int32_t kListLimit = 1000000;
   std::abort();
 }
 
-// The files behind descriptors 0 and 1, made once per process.
-struct Files {
-  std::string input_path;
-  int output_fd;
-};
-
-Files &files() {
-  static Files f = [] {
-    const char *dir = std::getenv("TMPDIR");
-    std::string base = dir != nullptr ? dir : "/tmp";
-    std::string in = base + "/divisors-fuzz-in-XXXXXX";
-    std::string out = base + "/divisors-fuzz-out-XXXXXX";
-    const int in_fd = mkstemp(in.data());
-    const int out_fd = mkstemp(out.data());
-    if (in_fd < 0 || out_fd < 0) {
+// Descriptors 0 and 1 during fuzzing: nameless files under TMPDIR, made
+// once per process and rewritten for each input, so that nothing is left
+// behind however the process ends.
+int output_fd() {
+  static const int fd = [] {
+    const int in = temp::anonymous_fd();
+    const int out = temp::anonymous_fd();
+    if (in < 0 || out < 0) {
       std::abort();
     }
-    close(in_fd);
-    unlink(out.c_str());
+    dup2(in, 0);
+    close(in);
     std::fflush(stdout);
-    dup2(out_fd, 1);
-    return Files{in, out_fd};
+    dup2(out, 1);
+    return out;
   }();
-  return f;
+  return fd;
 }
 
 void feed(const std::string &input) {
-  const int fd = open(files().input_path.c_str(), O_WRONLY | O_TRUNC);
-  if (fd < 0 || write(fd, input.data(), input.size()) !=
-                    static_cast<ssize_t>(input.size())) {
+  output_fd();
+  // fflush drops the stream's buffer, which a seek alone could reuse; it
+  // seeks back over the unread part, so it comes before the file changes.
+  // rewind clears the end-of-file and error flags.
+  // POSIX defines fflush on a seekable input stream.
+  // cppcheck-suppress fflushOnInputStream
+  std::fflush(stdin);
+  if (!temp::rewrite(0, input)) {
     std::abort();
   }
-  close(fd);
-  if (std::freopen(files().input_path.c_str(), "r", stdin) == nullptr) {
-    std::abort();
-  }
+  std::rewind(stdin);
 }
 
 std::string run_driver() {
@@ -71,7 +66,7 @@ std::string run_driver() {
   func_main();
   std::fflush(stdout);
   std::string out(static_cast<std::size_t>(lseek(1, 0, SEEK_END)), '\0');
-  if (pread(files().output_fd, out.data(), out.size(), 0) !=
+  if (pread(output_fd(), out.data(), out.size(), 0) !=
       static_cast<ssize_t>(out.size())) {
     std::abort();
   }

@@ -1,0 +1,10 @@
+// The sixteen-lane layout of the AVX-512 variant, built for any CPU.
+#ifndef DIVISORS_TESTS_SCAN_LAYOUT16_H
+#define DIVISORS_TESTS_SCAN_LAYOUT16_H
+
+#include <cstdint>
+
+// The AVX-512 variant's kernel compiled for the base instruction set.
+std::int32_t scan_layout16(std::int32_t n, std::int32_t from);
+
+#endif

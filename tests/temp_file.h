@@ -1,0 +1,27 @@
+// Temporary files for the tests and fuzz targets: made under TMPDIR (or
+// /tmp), with no name left behind, so that a run leaves nothing in it.
+#ifndef DIVISORS_TESTS_TEMP_FILE_H
+#define DIVISORS_TESTS_TEMP_FILE_H
+
+#include <cstdio>
+#include <string>
+
+namespace temp {
+
+// The folder for temporary files: TMPDIR when it is set, else /tmp.
+std::string folder();
+
+// Returns the descriptor of a new, empty file, open for reading and
+// writing, whose name is already gone: it vanishes when its last descriptor
+// is closed. Returns -1 when no file can be made.
+int anonymous_fd();
+
+// The same file as a stdio stream in "w+b" mode, or null.
+std::FILE *anonymous_file();
+
+// Makes the file behind fd hold exactly text, with its offset back at 0.
+bool rewrite(int fd, const std::string &text);
+
+} // namespace temp
+
+#endif
