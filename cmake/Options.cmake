@@ -37,8 +37,24 @@ if(DIVISORS_HARDENING)
   # Fortification needs the optimiser, which the Debug build has not.
   target_compile_definitions(divisors_options INTERFACE
     $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
-  target_link_options(divisors_options INTERFACE LINKER:-z,relro,-z,now)
-  check_pie_supported()
-  set_target_properties(divisors_options PROPERTIES
-    INTERFACE_POSITION_INDEPENDENT_CODE ON)
+  # Read-only relocations and immediate binding exist only for ELF; a PE
+  # executable gets ASLR, DEP and high-entropy addresses from the linker.
+  if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    target_link_options(divisors_options INTERFACE LINKER:-z,relro,-z,now)
+    check_pie_supported()
+    set_target_properties(divisors_options PROPERTIES
+      INTERFACE_POSITION_INDEPENDENT_CODE ON)
+  endif()
+  # mingw-w64 has the stack protector's runtime in libssp, which only the
+  # flag at link time brings in.
+  if(MINGW AND DIVISORS_HAS_fstack_protector_strong)
+    target_link_options(divisors_options INTERFACE -fstack-protector-strong)
+  endif()
+endif()
+
+# The Windows x64 calling convention aligns the stack to 16 bytes only, so
+# GCC's aligned moves of wider vectors to the stack can fault; unaligned
+# moves cost nothing measurable in the scan.
+if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(divisors_options INTERFACE -Wa,-muse-unaligned-vector-move)
 endif()

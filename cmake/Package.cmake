@@ -1,7 +1,24 @@
-# A Debian package of the installed files, made with CPack.
-set(CPACK_GENERATOR DEB)
+# A Debian package of the installed files, made with CPack; on Windows a
+# zip of them instead.
 set(CPACK_PACKAGE_NAME divisors)
 set(CPACK_PACKAGE_VENDOR "The divisors developers")
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME divisors-${PROJECT_VERSION}-win64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES ON)
+  # Two builds with one SOURCE_DATE_EPOCH give the same zip: the staged
+  # files take that time, whatever the dates of their sources and builds.
+  install(CODE "
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+      file(GLOB staged \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*\")
+      execute_process(COMMAND touch -h -d @\$ENV{SOURCE_DATE_EPOCH} \${staged}
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+  include(CPack)
+  return()
+endif()
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "The divisors developers <divisors@example.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the proper divisors of a whole number")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -23,8 +23,13 @@ namespace {
 
 int func_finish(int status) {
   // The failed read set errno and nothing since has changed it: the number
-  // it left was 0, which has no divisors to print.
+  // it left was 0, which has no divisors to print. A C library that saves
+  // and restores errno around its scan (mingw-w64's does) leaves 0, and
+  // "Success" is no reason to give.
   if (std::ferror(stdin) != 0) {
+    if (errno == 0) {
+      func_fail("read error");
+    }
     fail_with_reason("read error", errno);
   }
   // A write can fail at any earlier flush or only now; both leave the

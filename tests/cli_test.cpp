@@ -7,6 +7,7 @@
 #include <string>
 
 #include "child.h"
+#include "native.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class CliTest : public ::testing::TestWithParam<CliCase> {};
 TEST_P(CliTest, ListsProperDivisors) {
   const CliCase &c = GetParam();
   const child::Result result = run(c.input);
-  EXPECT_EQ(result.out, c.output);
+  EXPECT_EQ(result.out, native(c.output));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliTest, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(Cli, IgnoresCommandLine) {
   const child::Result result = run("12\n", {"--help", "60", "-"});
-  EXPECT_EQ(result.out, "1\n2\n3\n4\n6\n");
+  EXPECT_EQ(result.out, native("1\n2\n3\n4\n6\n"));
   EXPECT_EQ(result.status, 0);
 }
 
@@ -86,7 +87,7 @@ std::string brute_force(int n) {
 TEST(Cli, AgreesWithBruteForceUpTo2000) {
   for (int n = -5; n <= 2000; ++n) {
     const child::Result result = run(std::to_string(n) + "\n");
-    ASSERT_EQ(result.out, brute_force(n)) << "n = " << n;
+    ASSERT_EQ(result.out, native(brute_force(n))) << "n = " << n;
     ASSERT_EQ(result.status, 0) << "n = " << n;
   }
 }

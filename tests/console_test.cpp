@@ -23,6 +23,8 @@ struct ReadCase {
   std::string input;
   std::vector<Read> reads;
   std::vector<std::string> expected;
+  // Why the case cannot run on this platform, or null.
+  const char *skip = nullptr;
 };
 
 void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
@@ -32,6 +34,9 @@ class ReadTest : public Streams,
 
 TEST_P(ReadTest, ReadsInCallOrder) {
   const ReadCase &c = GetParam();
+  if (c.skip != nullptr) {
+    GTEST_SKIP() << c.skip;
+  }
   Feed(c.input);
   std::vector<std::string> got;
   for (const Read &read : c.reads) {
@@ -86,7 +91,16 @@ const ReadCase kReads[] = {
      "one\ntwo\n",
      {Str(80), Str(80)},
      {"one\n", "two\n"}},
-    {"SizeOneStoresOnlyNul", "abc", {Str(1), Str(80)}, {"", "abc"}},
+    // The C standard has fgets store only the NUL here; the Windows C
+    // runtime, as Wine has it, stores nothing.
+    {"SizeOneStoresOnlyNul",
+     "abc",
+     {Str(1), Str(80)},
+     {"", "abc"},
+#if defined(_WIN32)
+     "fgets with size 1 stores nothing in the Windows C runtime"
+#endif
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Console, ReadTest, ::testing::ValuesIn(kReads),

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "child.h"
+#include "native.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ struct FaultCase {
   // The diagnostic when the close of standard output fails as well, or null
   // when the outcome is decided before the close.
   const char *err_at_close = nullptr;
+  // Why the case cannot run on this platform, or null.
+  const char *skip = nullptr;
 };
 
 void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
@@ -36,10 +39,13 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTest, FailsWithOneDiagnostic) {
   const FaultCase &c = GetParam();
+  if (c.skip != nullptr) {
+    GTEST_SKIP() << c.skip;
+  }
   const child::Result result = run(c.launch);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, c.status);
-  EXPECT_EQ(result.err, c.err);
+  EXPECT_EQ(result.err, native(c.err));
 }
 
 child::Launch with(const char *input, child::Sink sink,
@@ -57,6 +63,19 @@ child::Launch from_directory() {
   return launch;
 }
 
+#if defined(_WIN32)
+// Windows has no SIGPIPE: a write to a pipe whose reader has gone fails,
+// and the C runtime reports EINVAL for it. Its scan keeps errno from a
+// failed read, so that error comes without a reason.
+constexpr const char *kBrokenPipe = "divisors: write error: Invalid argument\n";
+constexpr const char *kNoTerminal = "Windows has no pseudo-terminal";
+constexpr const char *kUnreadable = "divisors: read error\n";
+#else
+constexpr const char *kBrokenPipe = "divisors: write error: Broken pipe\n";
+constexpr const char *kNoTerminal = nullptr;
+constexpr const char *kUnreadable = "divisors: read error: Is a directory\n";
+#endif
+
 const FaultCase kFaults[] = {
     {"FullDevice", with("12\n", child::Sink::DevFull), 1,
      "divisors: write error: No space left on device\n"},
@@ -69,13 +88,12 @@ const FaultCase kFaults[] = {
     {"FullDeviceNothingToWrite", with("-5\n", child::Sink::DevFull), 0, "",
      "divisors: write error: Input/output error\n"},
     {"BrokenPipeIgnored", with("12\n", child::Sink::BrokenPipe, true), 1,
-     "divisors: write error: Broken pipe\n"},
+     kBrokenPipe},
     // Output to a terminal is line-buffered: every line's write fails at
     // once, and only the stream's error flag is left for the final check.
     {"HungUpTerminal", with("12\n", child::Sink::HungUpTerminal), 1,
-     "divisors: write error: Input/output error\n"},
-    {"InputIsDirectory", from_directory(), 1,
-     "divisors: read error: Is a directory\n"},
+     "divisors: write error: Input/output error\n", nullptr, kNoTerminal},
+    {"InputIsDirectory", from_directory(), 1, kUnreadable},
 };
 
 // The launcher under which the close of standard output fails, or null
@@ -105,6 +123,9 @@ TEST_P(FaultTest, SameWhenCloseWouldFail) {
     GTEST_SKIP() << "no seccomp launcher here";
   }
   const FaultCase &c = GetParam();
+  if (c.skip != nullptr) {
+    GTEST_SKIP() << c.skip;
+  }
   const child::Result result = run_close_failing(c.launch);
   EXPECT_EQ(result.signal, 0);
   if (c.err_at_close != nullptr) {
@@ -129,8 +150,8 @@ TEST(Faults, CloseErrorIsReported) {
       run_close_failing(with("12\n", child::Sink::File));
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "1\n2\n3\n4\n6\n");
-  EXPECT_EQ(result.err, "divisors: write error: Input/output error\n");
+  EXPECT_EQ(result.out, native("1\n2\n3\n4\n6\n"));
+  EXPECT_EQ(result.err, native("divisors: write error: Input/output error\n"));
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -151,17 +172,25 @@ child::Result run_limited(std::string input) {
   return child::Run(launch);
 }
 
-bool cannot_limit() {
-#ifdef DIVISORS_SANITIZED
-  return true; // The sanitizers' shadow memory needs a vast address space.
+// Why the program's memory cannot be limited here, or null.
+const char *cannot_limit() {
+#if defined(DIVISORS_SANITIZED)
+  // The sanitizers' shadow memory needs a vast address space.
+  return "no address-space limit under the sanitizers";
+#elif defined(_WIN32)
+  // A job object's memory limit is the Windows way, but Wine accepts it
+  // and does not enforce it.
+  return "Wine enforces no job-object memory limit";
 #else
-  return std::getenv("DIVISORS_TEST_EMULATOR") != nullptr;
+  return std::getenv("DIVISORS_TEST_EMULATOR") != nullptr
+             ? "no address-space limit under emulation"
+             : nullptr;
 #endif
 }
 
 TEST(Faults, MemoryExhaustedWhileReading) {
-  if (cannot_limit()) {
-    GTEST_SKIP() << "no address-space limit under sanitizers or emulation";
+  if (const char *why = cannot_limit()) {
+    GTEST_SKIP() << why;
   }
   // A hundred million digits: far more than the limit lets the library hold.
   constexpr std::size_t kDigits = 100'000'000;
@@ -171,12 +200,12 @@ TEST(Faults, MemoryExhaustedWhileReading) {
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "divisors: memory exhausted\n");
+  EXPECT_EQ(result.err, native("divisors: memory exhausted\n"));
 }
 
 TEST(Faults, SameLimitLeavesRoomForTheWork) {
-  if (cannot_limit()) {
-    GTEST_SKIP() << "no address-space limit under sanitizers or emulation";
+  if (const char *why = cannot_limit()) {
+    GTEST_SKIP() << why;
   }
   const child::Result result = run_limited("2095133040\n");
   EXPECT_EQ(result.status, 0);
@@ -185,9 +214,14 @@ TEST(Faults, SameLimitLeavesRoomForTheWork) {
 }
 
 TEST(Faults, BrokenPipeAtDefaultEndsQuietly) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no SIGPIPE; the BrokenPipeIgnored case shows "
+                  "what a broken pipe does there";
+#else
   const child::Result result = run(with("12\n", child::Sink::BrokenPipe));
   EXPECT_EQ(result.signal, SIGPIPE);
   EXPECT_EQ(result.err, "");
+#endif
 }
 
 // 3072 allocates its block three times (10, 20 and 30 slots) and then one
@@ -219,8 +253,9 @@ TEST(Faults, EveryAllocationFailureIsReported) {
     }
     EXPECT_EQ(result.signal, 0) << "calloc " << k;
     EXPECT_EQ(result.status, 1) << "calloc " << k;
-    EXPECT_EQ(result.err, "divisors: memory exhausted\n") << "calloc " << k;
-    EXPECT_EQ(result.out, printed) << "calloc " << k;
+    EXPECT_EQ(result.err, native("divisors: memory exhausted\n"))
+        << "calloc " << k;
+    EXPECT_EQ(result.out, native(printed)) << "calloc " << k;
   }
 }
 
@@ -232,7 +267,7 @@ TEST(Faults, NoAllocationBeyondTheLast) {
   for (const char *line : kLines3072) {
     all += std::string(line) + "\n";
   }
-  EXPECT_EQ(result.out, all);
+  EXPECT_EQ(result.out, native(all));
 }
 
 } // namespace

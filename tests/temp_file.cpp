@@ -1,25 +1,11 @@
-// Temporary files under TMPDIR, unlinked as soon as they are made.
+// Temporary files as streams, and rewriting one in place; the files
+// themselves come from the platform's twin beside this file.
 #include "temp_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 namespace temp {
-
-std::string folder() {
-  const char *dir = std::getenv("TMPDIR");
-  return dir != nullptr && *dir != '\0' ? dir : "/tmp";
-}
-
-int anonymous_fd() {
-  std::string path = folder() + "/divisors-test-XXXXXX";
-  const int fd = mkstemp(path.data());
-  if (fd >= 0) {
-    unlink(path.c_str());
-  }
-  return fd;
-}
 
 std::FILE *anonymous_file() {
   const int fd = anonymous_fd();
@@ -39,7 +25,8 @@ bool rewrite(int fd, const std::string &text) {
   }
   std::size_t done = 0;
   while (done < text.size()) {
-    const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+    const auto wrote = write(fd, text.data() + done,
+                             static_cast<unsigned>(text.size() - done));
     if (wrote <= 0) {
       return false;
     }

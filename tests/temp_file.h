@@ -1,5 +1,6 @@
-// Temporary files for the tests and fuzz targets: made under TMPDIR (or
-// /tmp), with no name left behind, so that a run leaves nothing in it.
+// Temporary files for the tests and fuzz targets: made in the system's
+// folder for them (TMPDIR or /tmp on POSIX systems, TMP or TEMP on
+// Windows), with no name left behind, so that a run leaves nothing there.
 #ifndef DIVISORS_TESTS_TEMP_FILE_H
 #define DIVISORS_TESTS_TEMP_FILE_H
 
@@ -8,7 +9,7 @@
 
 namespace temp {
 
-// The folder for temporary files: TMPDIR when it is set, else /tmp.
+// The folder for temporary files.
 std::string folder();
 
 // Returns the descriptor of a new, empty file, open for reading and

@@ -66,8 +66,9 @@ std::string run_driver() {
   func_main();
   std::fflush(stdout);
   std::string out(static_cast<std::size_t>(lseek(1, 0, SEEK_END)), '\0');
-  if (pread(output_fd(), out.data(), out.size(), 0) !=
-      static_cast<ssize_t>(out.size())) {
+  if (lseek(output_fd(), 0, SEEK_SET) != 0 ||
+      read(output_fd(), out.data(), static_cast<unsigned>(out.size())) !=
+          static_cast<ssize_t>(out.size())) {
     std::abort();
   }
   return out;

@@ -1,4 +1,5 @@
-// Child-process runner for the end-to-end and fault tests.
+// Child-process runner for the end-to-end and fault tests, for POSIX
+// systems: fork and exec, with pipes, a pseudo-terminal and rlimit.
 #include "child.h"
 
 #include <fcntl.h>
