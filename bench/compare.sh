@@ -1,44 +1,113 @@
 #!/usr/bin/env bash
-# Compares whole-process times of divisors and of the plain one-division loop
-# (divisors-plain) on the worst inputs and on a small one, and prints the
-# ratios. Build first with: cmake --workflow --preset bench
-# Usage: bench/compare.sh [build directory, default build/bench]
+# Whole-process times of divisors and of the plain one-division loop
+# (divisors-plain), measured by hyperfine: warm-up runs, then the mean and
+# standard deviation of timed runs, with the shell's own start-up
+# subtracted.
+#
+# By default it times the two worst inputs (the largest prime, and the
+# number below 2^31 with the most divisors) and a small one, and prints the
+# ratio of the means. With --sweep it times numbers from 10^3 to
+# 2147483647, three a decade, for the growth chart (bench/charts.sh). The
+# JSON that hyperfine exports is kept in <build>/results, beside the CPU's
+# name.
+#
+# Build first with: cmake --workflow --preset bench
+# Usage: bench/compare.sh [--sweep] [--runs N] [--numbers "n ..."] [build]
+#   --sweep         time the sweep instead of the worst inputs
+#   --runs N        timed runs of each slow command (default 5; sweep 3)
+#   --numbers "..." the numbers of the sweep instead of the default ones
+#   build           the bench build tree (default build/bench)
 set -euo pipefail
-build=${1:-build/bench}
+
+sweep=false
+runs=""
+numbers=""
+build=build/bench
+while [ $# -gt 0 ]; do
+  case $1 in
+  --sweep) sweep=true ;;
+  --runs) runs=$2; shift ;;
+  --numbers) numbers=$2; shift ;;
+  -*) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
+  *) build=$1 ;;
+  esac
+  shift
+done
+
+if ! command -v hyperfine >/dev/null || ! command -v jq >/dev/null; then
+  echo "compare.sh: needs hyperfine and jq: apt-get install hyperfine jq" >&2
+  exit 1
+fi
 fast=$build/divisors
 plain=$build/bench/divisors-plain
 for program in "$fast" "$plain"; do
   [ -x "$program" ] || { echo "compare.sh: no $program; build the bench preset" >&2; exit 1; }
 done
 
-# Prints the shortest wall time in seconds of rounds of <runs> runs each,
-# divided by <runs>: the time of one run of <program> on <input>.
-time_of() { # time_of <rounds> <runs> <program> <input>
-  local rounds=$1 runs=$2 program=$3 input=$4 best=0 start end took
-  for ((r = 0; r < rounds; r++)); do
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do
-      printf '%s\n' "$input" | "$program" >/dev/null
-    done
-    end=$(date +%s%N)
-    took=$((end - start))
-    if ((best == 0 || took < best)); then best=$took; fi
-  done
-  awk -v ns="$best" -v runs="$runs" 'BEGIN { printf "%.6f", ns / runs / 1e9 }'
+results=$build/results
+inputs=$results/inputs
+mkdir -p "$inputs"
+# The CPU behind the figures, for the charts' titles.
+cpu=$(grep -m1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//' || true)
+family=$(grep -m1 '^cpu family' /proc/cpuinfo | sed 's/^[^:]*: *//' || true)
+model=$(grep -m1 '^model[[:space:]]*:' /proc/cpuinfo | sed 's/^[^:]*: *//' || true)
+echo "${cpu:-unknown CPU}${family:+ (family $family model $model)}" >"$results/cpu.txt"
+
+# Each number's input file; the programs read it as standard input.
+input_of() {
+  printf '%s\n' "$1" >"$inputs/$1"
+  echo "$inputs/$1"
 }
 
-printf '%-12s %8s %12s %12s %8s\n' input lines divisors plain ratio
-# The fast program's runs are short enough to be disturbed by anything else
-# on the machine, so it gets more rounds than the plain loop.
-for case in "2147483647 15 3 1" "2095133040 15 3 1" "12 5 5 200"; do
-  read -r n fast_rounds plain_rounds runs <<<"$case"
-  if ! cmp -s <(printf '%s\n' "$n" | "$fast") <(printf '%s\n' "$n" | "$plain"); then
-    echo "compare.sh: outputs differ for $n" >&2
+# The outputs must agree before their times mean anything.
+same_output() {
+  if ! cmp -s <("$fast" <"$(input_of "$1")") <("$plain" <"$(input_of "$1")"); then
+    echo "compare.sh: outputs differ for $1" >&2
     exit 1
   fi
-  lines=$(printf '%s\n' "$n" | "$fast" | wc -l)
-  t_fast=$(time_of "$fast_rounds" "$runs" "$fast" "$n")
-  t_plain=$(time_of "$plain_rounds" "$runs" "$plain" "$n")
-  awk -v n="$n" -v l="$lines" -v f="$t_fast" -v p="$t_plain" \
-    'BEGIN { printf "%-12s %8d %11.4fs %11.4fs %7.1fx\n", n, l, f, p, p / f }'
+}
+
+if $sweep; then
+  numbers=${numbers:-"1000 2000 5000 10000 20000 50000 100000 200000 500000
+    1000000 2000000 5000000 10000000 20000000 50000000 100000000 200000000
+    500000000 1000000000 2147483647"}
+  list=""
+  for n in $numbers; do
+    same_output "$n"
+    input_of "$n" >/dev/null
+    list+="${list:+,}$n"
+  done
+  hyperfine --style basic --warmup 1 --runs "${runs:-3}" \
+    --parameter-list n "$list" --parameter-list program "$fast,$plain" \
+    --export-json "$results/sweep.json" "{program} < $inputs/{n}"
+  echo "compare.sh: sweep in $results/sweep.json"
+  exit 0
+fi
+
+# One hyperfine run per input, both programs side by side; the small input
+# needs many runs for a steady mean.
+for n in 2147483647 2095133040 12; do
+  same_output "$n"
+  file=$(input_of "$n")
+  if [ "$n" = 12 ]; then
+    timing=(--warmup 20 --min-runs 200)
+  else
+    timing=(--warmup 1 --runs "${runs:-5}")
+  fi
+  hyperfine --style basic "${timing[@]}" --export-json "$results/compare-$n.json" \
+    -n divisors "$fast < $file" -n plain "$plain < $file"
 done
+
+echo
+printf '%-12s %6s %22s %22s %8s\n' input lines divisors plain ratio
+for n in 2147483647 2095133040 12; do
+  lines=$("$fast" <"$inputs/$n" | wc -l)
+  jq -r --arg n "$n" --arg lines "$lines" '
+    def ms: . * 1000;
+    (.results[0]) as $f | (.results[1]) as $p |
+    "\($n) \($lines) \($f.mean | ms) \($f.stddev | ms) \($p.mean | ms) \($p.stddev | ms)"' \
+    "$results/compare-$n.json" |
+    awk '{ printf "%-12s %6d %11.3f ± %6.3f ms %11.3f ± %6.3f ms %7.1fx\n",
+           $1, $2, $3, $4, $5, $6, $5 / $3 }'
+done
+echo "compare.sh: JSON in $results"

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Draws the two performance charts as SVG with gnuplot:
+#   scan-throughput.svg  candidates per second of each scan variant and of
+#                        the plain loop, from the benchmark program's JSON
+#                        (the medians where it ran repetitions), on a log
+#                        scale;
+#   process-time.svg     whole-process time against n, on log-log axes, of
+#                        divisors and of the plain loop, from the sweep of
+#                        bench/compare.sh --sweep.
+# Each title names the CPU that the figures come from.
+#
+# Usage: bench/charts.sh [results folder, default build/bench/results]
+#                        [output folder, default the results folder]
+# The results folder must hold scan.json (divisors_bench
+# --benchmark_out=<folder>/scan.json --benchmark_out_format=json),
+# sweep.json and cpu.txt (both from bench/compare.sh --sweep).
+set -euo pipefail
+results=${1:-build/bench/results}
+out=${2:-$results}
+for tool in gnuplot jq; do
+  command -v "$tool" >/dev/null ||
+    { echo "charts.sh: needs $tool: apt-get install gnuplot-nox jq" >&2; exit 1; }
+done
+for file in scan.json sweep.json cpu.txt; do
+  [ -f "$results/$file" ] ||
+    { echo "charts.sh: no $results/$file; see the README's performance section" >&2; exit 1; }
+done
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpu=$(cat "$results/cpu.txt")
+variant=$(jq -r '.context["scan variant chosen"] // "unknown"' "$results/scan.json")
+
+# Throughput at the largest number benchmarked, best variant first: the
+# medians where there are repetitions, else the single runs.
+jq -r '
+  [.benchmarks[] | select(.run_type == "iteration" or .aggregate_name == "median")] as $all |
+  ($all | map(select(.aggregate_name == "median")) | if length > 0 then . else $all end) as $rows |
+  ($rows | map(.run_name // .name | split("/") | last | tonumber) | max) as $n |
+  $rows[] | (.run_name // .name | split("/")) as $p |
+  select(($p | last | tonumber) == $n) |
+  "\(if $p[0] == "plain" then "plain loop" else $p[1] end)\t\(.["candidates/s"])\t\($n)"' \
+  "$results/scan.json" | sort -t "$(printf '\t')" -k2,2gr >"$work/throughput.tsv"
+[ -s "$work/throughput.tsv" ] || { echo "charts.sh: no scan rows in scan.json" >&2; exit 1; }
+n=$(head -n1 "$work/throughput.tsv" | cut -f3)
+
+# Whole-process times: one file per program, ascending n.
+for program in divisors divisors-plain; do
+  jq -r --arg program "$program" '
+    .results[] | select(.parameters.program | endswith("/" + $program)) |
+    "\(.parameters.n)\t\(.mean)\t\(.min)"' "$results/sweep.json" |
+    sort -g >"$work/$program.tsv"
+  [ -s "$work/$program.tsv" ] ||
+    { echo "charts.sh: no sweep rows for $program in sweep.json" >&2; exit 1; }
+done
+
+gnuplot <<GNUPLOT
+set terminal svg size 860,500 dynamic enhanced font "Helvetica,14" background rgb "white"
+set datafile separator "\t"
+set border 3
+set tics nomirror
+set grid ytics mytics lc rgb "#dddddd"
+
+set output "$out/scan-throughput.svg"
+set title "Scan throughput, every candidate below $n\n{/*0.8 $cpu; variant chosen: $variant}"
+set ylabel "candidates per second"
+set logscale y
+set yrange [1e8:*]
+set format y "10^{%T}"
+set style fill solid 0.85 border -1
+set boxwidth 0.6
+set xtics scale 0
+unset key
+plot "$work/throughput.tsv" using 0:2:xtic(1) with boxes lc rgb "#3a6ea5" title "candidates per second", \
+     "" using 0:2:(sprintf("%.2f G/s", \$2 / 1e9)) with labels offset 0,0.8 font ",12" title "rate"
+
+set output "$out/process-time.svg"
+set title "Whole-process time against n\n{/*0.8 $cpu; variant chosen: $variant}"
+set xlabel "n"
+set ylabel "seconds (mean)"
+set yrange [*:*]
+set logscale xy
+set xrange [*:3e9]
+set format x "10^{%T}"
+set format y "10^{%T}"
+set xtics scale 1
+set key top left box opaque
+plot "$work/divisors-plain.tsv" using 1:2 with linespoints pt 7 lw 2 lc rgb "#c0504d" title "plain loop, one division a candidate", \
+     "$work/divisors.tsv" using 1:2 with linespoints pt 5 lw 2 lc rgb "#3a6ea5" title "divisors"
+GNUPLOT
+echo "charts.sh: $out/scan-throughput.svg and $out/process-time.svg"
