@@ -18,29 +18,6 @@
 namespace child {
 namespace {
 
-std::FILE *temporary(const std::string &contents) {
-  std::FILE *file = temp::anonymous_file();
-  if (file == nullptr) {
-    throw std::runtime_error("no temporary file in " + temp::folder());
-  }
-  std::fwrite(contents.data(), 1, contents.size(), file);
-  std::fflush(file);
-  std::rewind(file);
-  return file;
-}
-
-std::string slurp(std::FILE *file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    text.append(chunk, got);
-  }
-  std::fclose(file);
-  return text;
-}
-
 // Everything the child needs is prepared before fork, so that between fork
 // and exec it makes only system calls.
 struct Plan {
@@ -105,9 +82,9 @@ Plan plan(const Launch &launch) {
 
 Result Run(const Launch &launch) {
   Plan p = plan(launch);
-  std::FILE *in = temporary(launch.input);
-  std::FILE *out = temporary("");
-  std::FILE *err = temporary("");
+  std::FILE *in = temp::file_holding(launch.input);
+  std::FILE *out = temp::file_holding("");
+  std::FILE *err = temp::file_holding("");
   int in_fd = launch.source == Source::Directory
                   ? open("/", O_RDONLY | O_DIRECTORY)
                   : fileno(in);
@@ -157,8 +134,8 @@ Result Run(const Launch &launch) {
   waitpid(pid, &wait_status, 0);
   std::fclose(in);
   Result result;
-  result.out = slurp(out);
-  result.err = slurp(err);
+  result.out = temp::read_and_close(out);
+  result.err = temp::read_and_close(err);
   if (WIFEXITED(wait_status)) {
     result.status = WEXITSTATUS(wait_status);
   } else if (WIFSIGNALED(wait_status)) {

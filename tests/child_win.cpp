@@ -17,29 +17,6 @@
 namespace child {
 namespace {
 
-std::FILE *temporary(const std::string &contents) {
-  std::FILE *file = temp::anonymous_file();
-  if (file == nullptr) {
-    throw std::runtime_error("no temporary file in " + temp::folder());
-  }
-  std::fwrite(contents.data(), 1, contents.size(), file);
-  std::fflush(file);
-  std::rewind(file);
-  return file;
-}
-
-std::string slurp(std::FILE *file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    text.append(chunk, got);
-  }
-  std::fclose(file);
-  return text;
-}
-
 HANDLE handle_of(std::FILE *file) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
 }
@@ -110,9 +87,9 @@ Result Run(const Launch &launch) {
     command += " " + quoted(arg);
   }
   std::string env = environment(launch);
-  std::FILE *in = temporary(launch.input);
-  std::FILE *out = temporary("");
-  std::FILE *err = temporary("");
+  std::FILE *in = temp::file_holding(launch.input);
+  std::FILE *out = temp::file_holding("");
+  std::FILE *err = temp::file_holding("");
   std::vector<HANDLE> to_close;
   HANDLE in_handle = inheritable(handle_of(in));
   if (launch.source == Source::Directory) {
@@ -173,8 +150,8 @@ Result Run(const Launch &launch) {
   }
   std::fclose(in);
   Result result;
-  result.out = slurp(out);
-  result.err = slurp(err);
+  result.out = temp::read_and_close(out);
+  result.err = temp::read_and_close(err);
   // An exception that ends a process leaves its code, such as 0xC0000005
   // for an access violation, as the exit code: the nearest to a signal.
   if (code >= 0xC0000000U) {

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 namespace temp {
 
 std::FILE *anonymous_file() {
@@ -17,6 +19,29 @@ std::FILE *anonymous_file() {
     close(fd);
   }
   return file;
+}
+
+std::FILE *file_holding(const std::string &text) {
+  std::FILE *file = anonymous_file();
+  if (file == nullptr) {
+    throw std::runtime_error("no temporary file in " + folder());
+  }
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fflush(file);
+  std::rewind(file);
+  return file;
+}
+
+std::string read_and_close(std::FILE *file) {
+  std::rewind(file);
+  std::string text;
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    text.append(chunk, got);
+  }
+  std::fclose(file);
+  return text;
 }
 
 bool rewrite(int fd, const std::string &text) {

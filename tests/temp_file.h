@@ -20,6 +20,13 @@ int anonymous_fd();
 // The same file as a stdio stream in "w+b" mode, or null.
 std::FILE *anonymous_file();
 
+// A new temporary stream holding text, positioned at its start. Throws
+// std::runtime_error when no file can be made.
+std::FILE *file_holding(const std::string &text);
+
+// Everything in file from its start; closes the file.
+std::string read_and_close(std::FILE *file);
+
 // Makes the file behind fd hold exactly text, with its offset back at 0.
 bool rewrite(int fd, const std::string &text);
 
