@@ -15,10 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # Wine with a prefix of its own inside the build tree, its debugging
 # channels quiet, and without the .NET and HTML engines that a new prefix
-# would otherwise offer to install.
+# would otherwise offer to install. Its server's folder, which it makes in
+# TMPDIR and never removes, goes inside the build tree too.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/wine-tmp)
 set(CMAKE_CROSSCOMPILING_EMULATOR
   /usr/bin/env
   WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
+  TMPDIR=${CMAKE_BINARY_DIR}/wine-tmp
   WINEDEBUG=-all
   WINEDLLOVERRIDES=mscoree,mshtml=
   wine)
