@@ -53,30 +53,27 @@ family=$(grep -m1 '^cpu family' /proc/cpuinfo | sed 's/^[^:]*: *//' || true)
 model=$(grep -m1 '^model[[:space:]]*:' /proc/cpuinfo | sed 's/^[^:]*: *//' || true)
 echo "${cpu:-unknown CPU}${family:+ (family $family model $model)}" >"$results/cpu.txt"
 
-# Each number's input file; the programs read it as standard input.
-input_of() {
-  printf '%s\n' "$1" >"$inputs/$1"
-  echo "$inputs/$1"
-}
-
-# The outputs must agree before their times mean anything.
-same_output() {
-  if ! cmp -s <("$fast" <"$(input_of "$1")") <("$plain" <"$(input_of "$1")"); then
-    echo "compare.sh: outputs differ for $1" >&2
-    exit 1
-  fi
+# Writes each number's input file, which the programs read as standard
+# input, and checks that their outputs agree, before their times can mean
+# anything.
+prepare() { # prepare <n> ...
+  local n
+  for n in "$@"; do
+    printf '%s\n' "$n" >"$inputs/$n"
+    if ! cmp -s <("$fast" <"$inputs/$n") <("$plain" <"$inputs/$n"); then
+      echo "compare.sh: outputs differ for $n" >&2
+      exit 1
+    fi
+  done
 }
 
 if $sweep; then
   numbers=${numbers:-"1000 2000 5000 10000 20000 50000 100000 200000 500000
     1000000 2000000 5000000 10000000 20000000 50000000 100000000 200000000
     500000000 1000000000 2147483647"}
-  list=""
-  for n in $numbers; do
-    same_output "$n"
-    input_of "$n" >/dev/null
-    list+="${list:+,}$n"
-  done
+  read -r -d '' -a sweep_numbers <<<"$numbers" || true
+  prepare "${sweep_numbers[@]}"
+  list=$(IFS=,; echo "${sweep_numbers[*]}")
   hyperfine --style basic --warmup 1 --runs "${runs:-3}" \
     --parameter-list n "$list" --parameter-list program "$fast,$plain" \
     --export-json "$results/sweep.json" "{program} < $inputs/{n}"
@@ -86,9 +83,10 @@ fi
 
 # One hyperfine run per input, both programs side by side; the small input
 # needs many runs for a steady mean.
-for n in 2147483647 2095133040 12; do
-  same_output "$n"
-  file=$(input_of "$n")
+worst_and_small=(2147483647 2095133040 12)
+prepare "${worst_and_small[@]}"
+for n in "${worst_and_small[@]}"; do
+  file=$inputs/$n
   if [ "$n" = 12 ]; then
     timing=(--warmup 20 --min-runs 200)
   else
@@ -100,7 +98,7 @@ done
 
 echo
 printf '%-12s %6s %22s %22s %8s\n' input lines divisors plain ratio
-for n in 2147483647 2095133040 12; do
+for n in "${worst_and_small[@]}"; do
   lines=$("$fast" <"$inputs/$n" | wc -l)
   jq -r --arg n "$n" --arg lines "$lines" '
     def ms: . * 1000;

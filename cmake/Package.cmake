@@ -7,13 +7,13 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME divisors-${PROJECT_VERSION}-win64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_STRIP_FILES ON)
-  # Two builds with one SOURCE_DATE_EPOCH give the same zip: the staged
-  # files take that time, whatever the dates of their sources and builds.
+  # Two builds with one SOURCE_DATE_EPOCH give the same zip: the files
+  # installed so far, all of them, take that time, whatever the dates of
+  # their sources and builds.
   install(CODE "
     if(DEFINED ENV{SOURCE_DATE_EPOCH})
-      file(GLOB staged \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*\")
-      execute_process(COMMAND touch -h -d @\$ENV{SOURCE_DATE_EPOCH} \${staged}
-        COMMAND_ERROR_IS_FATAL ANY)
+      execute_process(COMMAND touch -h -d @\$ENV{SOURCE_DATE_EPOCH}
+        \${CMAKE_INSTALL_MANIFEST_FILES} COMMAND_ERROR_IS_FATAL ANY)
     endif()")
   include(CPack)
   return()

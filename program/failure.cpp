@@ -13,8 +13,13 @@ void func_fail(const char *what) {
 
 namespace {
 
-// Like func_fail, with the reason that the C library gives for error.
+// Like func_fail, with the reason that the C library gives for error. A C
+// library that saves and restores errno around a call (mingw-w64's scan
+// does) can leave 0, and "Success" is no reason to give.
 [[noreturn]] void fail_with_reason(const char *what, int error) {
+  if (error == 0) {
+    func_fail(what);
+  }
   std::fprintf(stderr, "divisors: %s: %s\n", what, std::strerror(error));
   std::exit(EXIT_FAILURE);
 }
@@ -23,13 +28,8 @@ namespace {
 
 int func_finish(int status) {
   // The failed read set errno and nothing since has changed it: the number
-  // it left was 0, which has no divisors to print. A C library that saves
-  // and restores errno around its scan (mingw-w64's does) leaves 0, and
-  // "Success" is no reason to give.
+  // it left was 0, which has no divisors to print.
   if (std::ferror(stdin) != 0) {
-    if (errno == 0) {
-      func_fail("read error");
-    }
     fail_with_reason("read error", errno);
   }
   // A write can fail at any earlier flush or only now; both leave the

@@ -1,7 +1,7 @@
 // Child-process runner for the end-to-end and fault tests, for Windows:
-// CreateProcess with the three standard handles, a pipe whose reader has
-// gone for a broken pipe, no handle at all for a closed output, and a job
-// object for a memory limit.
+// CreateProcess with the three standard handles, all made inheritable, a pipe
+// whose reader has gone for a broken pipe, no handle at all for a closed
+// output, and a job object for a memory limit.
 #include "child.h"
 
 #include <io.h>
@@ -58,13 +58,6 @@ std::string environment(const Launch &launch) {
   return block;
 }
 
-// A handle that the child inherits: the pipe, file and device handles made
-// here are not inheritable by default.
-HANDLE inheritable(HANDLE handle) {
-  SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-  return handle;
-}
-
 HANDLE open_device(const char *path, DWORD access, DWORD flags) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   HANDLE handle = CreateFileA(
@@ -91,14 +84,14 @@ Result Run(const Launch &launch) {
   std::FILE *out = temp::file_holding("");
   std::FILE *err = temp::file_holding("");
   std::vector<HANDLE> to_close;
-  HANDLE in_handle = inheritable(handle_of(in));
+  HANDLE in_handle = handle_of(in);
   if (launch.source == Source::Directory) {
     // A directory opens only with backup semantics; reading it fails.
     in_handle = open_device(temp::folder().c_str(), GENERIC_READ,
                             FILE_FLAG_BACKUP_SEMANTICS);
     to_close.push_back(in_handle);
   }
-  HANDLE out_handle = inheritable(handle_of(out));
+  HANDLE out_handle = handle_of(out);
   if (launch.sink == Sink::DevFull) {
     // Wine maps the Unix root to drive Z:, so the full device is there.
     out_handle = open_device("Z:\\dev\\full", GENERIC_WRITE, 0);
@@ -119,7 +112,7 @@ Result Run(const Launch &launch) {
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in_handle;
   startup.hStdOutput = out_handle;
-  startup.hStdError = inheritable(handle_of(err));
+  startup.hStdError = handle_of(err);
   PROCESS_INFORMATION process = {};
   if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
                      CREATE_SUSPENDED, env.data(), nullptr, &startup,

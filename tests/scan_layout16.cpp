@@ -8,3 +8,17 @@
 std::int32_t scan_layout16(std::int32_t n, std::int32_t from) {
   return kernel::scan_with<kScanAvx512>(n, from);
 }
+
+namespace {
+
+bool everywhere() { return true; }
+
+} // namespace
+
+std::vector<func_scan_variant> scan_variants_under_test() {
+  std::size_t count = 0;
+  const func_scan_variant *variants = func_scan_variants(&count);
+  std::vector<func_scan_variant> all(variants, variants + count);
+  all.push_back({"layout16", everywhere, scan_layout16, kScanAvx512});
+  return all;
+}

@@ -51,17 +51,6 @@ std::vector<std::int32_t> scan_all(func_scan_fn scan, std::int32_t n) {
   return found;
 }
 
-bool everywhere() { return true; }
-
-// The program's variants, and the AVX-512 variant's kernel built for any CPU.
-std::vector<func_scan_variant> all_variants() {
-  std::size_t count = 0;
-  const func_scan_variant *variants = func_scan_variants(&count);
-  std::vector<func_scan_variant> all(variants, variants + count);
-  all.push_back({"layout16", everywhere, scan_layout16, kScanAvx512});
-  return all;
-}
-
 class ScanTest : public ::testing::TestWithParam<func_scan_variant> {
 protected:
   void SetUp() override {
@@ -172,15 +161,16 @@ TEST_P(ScanTest, StartsAnywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Variants, ScanTest, ::testing::ValuesIn(all_variants()),
+    Variants, ScanTest, ::testing::ValuesIn(scan_variants_under_test()),
     [](const ::testing::TestParamInfo<func_scan_variant> &param) {
       return std::string(param.param.name);
     });
 
-INSTANTIATE_TEST_SUITE_P(Variants, ScanNumberTest,
-                         ::testing::Combine(::testing::ValuesIn(all_variants()),
-                                            ::testing::ValuesIn(kNumbers)),
-                         VariantAndCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ScanNumberTest,
+    ::testing::Combine(::testing::ValuesIn(scan_variants_under_test()),
+                       ::testing::ValuesIn(kNumbers)),
+    VariantAndCaseName());
 
 // Cases at the edges of a block, made for each variant's layout: a scan
 // from a, far above the point where the lanes take over, puts candidate
@@ -262,10 +252,11 @@ TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
   EXPECT_EQ(found, expected) << "n = " << n << ", from = " << from;
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, ScanEdgeTest,
-                         ::testing::Combine(::testing::ValuesIn(all_variants()),
-                                            ::testing::ValuesIn(kEdges)),
-                         VariantAndCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ScanEdgeTest,
+    ::testing::Combine(::testing::ValuesIn(scan_variants_under_test()),
+                       ::testing::ValuesIn(kEdges)),
+    VariantAndCaseName());
 
 // The last block of a scan is short unless the candidates left happen to
 // fill whole blocks. Below 2 * B * L the divisor n / 2 lies in a scan's

@@ -24,16 +24,7 @@ void Streams::TearDown() {
 }
 
 void Streams::Feed(const std::string &input) {
-  // fflush drops what the stream had buffered, which a seek alone would
-  // keep and reuse when the new position falls inside it. It seeks back
-  // over the unread part, so it must come before the file changes. rewind
-  // then clears the end-of-file and error flags, so the next read sees only
-  // the new text.
-  // POSIX defines fflush on a seekable input stream.
-  // cppcheck-suppress fflushOnInputStream
-  std::fflush(stdin);
-  ASSERT_TRUE(temp::rewrite(0, input));
-  std::rewind(stdin);
+  ASSERT_TRUE(temp::refill_stdin(input));
 }
 
 void Streams::Begin() {

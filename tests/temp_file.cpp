@@ -60,4 +60,19 @@ bool rewrite(int fd, const std::string &text) {
   return lseek(fd, 0, SEEK_SET) == 0;
 }
 
+bool refill_stdin(const std::string &text) {
+  // fflush drops what the stream had buffered, which a seek alone would
+  // keep and reuse when the new position falls inside it. It seeks back
+  // over the unread part, so it must come before the file changes. rewind
+  // then clears the end-of-file and error flags. POSIX defines fflush on a
+  // seekable input stream.
+  // cppcheck-suppress fflushOnInputStream
+  std::fflush(stdin);
+  if (!rewrite(0, text)) {
+    return false;
+  }
+  std::rewind(stdin);
+  return true;
+}
+
 } // namespace temp

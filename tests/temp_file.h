@@ -30,6 +30,11 @@ std::string read_and_close(std::FILE *file);
 // Makes the file behind fd hold exactly text, with its offset back at 0.
 bool rewrite(int fd, const std::string &text);
 
+// Makes standard input, whose descriptor 0 must be a file of this kind,
+// hold exactly text from its start, with nothing left of what the stream
+// had buffered or flagged.
+bool refill_stdin(const std::string &text);
+
 } // namespace temp
 
 #endif

@@ -46,16 +46,9 @@ int output_fd() {
 
 void feed(const std::string &input) {
   output_fd();
-  // fflush drops the stream's buffer, which a seek alone could reuse; it
-  // seeks back over the unread part, so it comes before the file changes.
-  // rewind clears the end-of-file and error flags.
-  // POSIX defines fflush on a seekable input stream.
-  // cppcheck-suppress fflushOnInputStream
-  std::fflush(stdin);
-  if (!temp::rewrite(0, input)) {
+  if (!temp::refill_stdin(input)) {
     std::abort();
   }
-  std::rewind(stdin);
 }
 
 std::string run_driver() {

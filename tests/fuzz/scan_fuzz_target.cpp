@@ -40,16 +40,11 @@ struct Variant {
   std::int64_t quotients;
 };
 
-bool everywhere() { return true; }
-
+// The variants under test that this CPU runs.
 const std::vector<Variant> &variants() {
   static const std::vector<Variant> all = [] {
-    std::size_t count = 0;
-    const func_scan_variant *table = func_scan_variants(&count);
-    std::vector<func_scan_variant> listed(table, table + count);
-    listed.push_back({"layout16", everywhere, scan_layout16, kScanAvx512});
     std::vector<Variant> runnable;
-    for (const func_scan_variant &v : listed) {
+    for (const func_scan_variant &v : scan_variants_under_test()) {
       if (v.supported()) {
         const std::int64_t stride =
             std::int64_t{v.layout.lanes} * v.layout.vectors;
