@@ -35,8 +35,12 @@ int output_fd() {
     if (in < 0 || out < 0) {
       std::abort();
     }
-    dup2(in, 0);
-    close(in);
+    // Started with standard input closed, the first new file takes
+    // descriptor 0 itself, and closing it would leave no input at all.
+    if (in != 0) {
+      dup2(in, 0);
+      close(in);
+    }
     std::fflush(stdout);
     dup2(out, 1);
     return out;

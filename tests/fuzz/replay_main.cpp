@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -10,19 +11,24 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size);
 
 namespace {
 
-int replay_file(const std::string &path) {
+// The file is closed before the target runs, so that its descriptor is
+// free for the target's own use.
+std::string contents(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)),
-                          std::istreambuf_iterator<char>());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void replay_file(const std::string &path) {
+  const std::string bytes = contents(path);
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()),
                          bytes.size());
-  return 1;
 }
 
 int replay(const std::string &path) {
@@ -32,21 +38,25 @@ int replay(const std::string &path) {
     return -1;
   }
   if (!S_ISDIR(st.st_mode)) {
-    return replay_file(path);
+    replay_file(path);
+    return 1;
   }
-  int count = 0;
   DIR *dir = opendir(path.c_str());
   if (dir == nullptr) {
     std::fprintf(stderr, "replay: cannot open %s: %s\n", path.c_str(),
                  std::strerror(errno));
     return -1;
   }
+  // The names are all read before the first input runs, since the target
+  // may move the descriptors under 0 and 1, which the directory's own may be
+  // when the replay starts with either closed.
+  std::vector<std::string> names;
   // readdir returns null both at the end and on an error; only errno tells
   // them apart, and a directory that cannot be read must not pass as empty.
   errno = 0;
-  while (dirent *entry = readdir(dir)) {
+  while (const dirent *entry = readdir(dir)) {
     if (entry->d_name[0] != '.') {
-      count += replay_file(path + "/" + entry->d_name);
+      names.emplace_back(entry->d_name);
     }
     errno = 0;
   }
@@ -57,7 +67,12 @@ int replay(const std::string &path) {
                  std::strerror(error));
     return -1;
   }
-  return count;
+  std::sort(names.begin(), names.end());
+  const std::string folder = path + "/";
+  for (const auto &name : names) {
+    replay_file(folder + name);
+  }
+  return static_cast<int>(names.size());
 }
 
 } // namespace
