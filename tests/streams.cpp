@@ -6,21 +6,24 @@
 #include "temp_file.h"
 
 void Streams::SetUp() {
-  input_fd_ = temp::anonymous_fd();
-  ASSERT_GE(input_fd_, 0) << "no temporary file in " << temp::folder();
   saved_stdin_ = dup(0);
-  ASSERT_EQ(dup2(input_fd_, 0), 0);
+  ASSERT_TRUE(temp::anonymous_onto(0))
+      << "no temporary file in " << temp::folder();
 }
 
 void Streams::TearDown() {
+  // The stream drops what it buffered while its file is still there to
+  // seek back in; kept, it would be read as the next test's input.
+  // cppcheck-suppress fflushOnInputStream
+  std::fflush(stdin);
+  // Descriptor 0 goes back to what it was, closed included.
   if (saved_stdin_ >= 0) {
     dup2(saved_stdin_, 0);
     close(saved_stdin_);
+  } else {
+    close(0);
   }
   std::clearerr(stdin);
-  if (input_fd_ >= 0) {
-    close(input_fd_);
-  }
 }
 
 void Streams::Feed(const std::string &input) {

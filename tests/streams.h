@@ -28,8 +28,8 @@ private:
   void Begin();
   std::string End();
 
-  // Descriptor 0 during the test: one nameless file, rewritten per input.
-  int input_fd_ = -1;
+  // Descriptor 0 during the test is one nameless file, rewritten per input;
+  // this holds what was there before, or -1 where it was closed.
   int saved_stdin_ = -1;
   int saved_stdout_ = -1;
   std::FILE *captured_ = nullptr;

@@ -9,6 +9,20 @@
 
 namespace temp {
 
+bool anonymous_onto(int fd) {
+  const int made = anonymous_fd();
+  // Where fd was closed, the new file takes it: there is nothing to move,
+  // and closing it would leave fd closed again.
+  if (made < 0 || made == fd) {
+    return made == fd;
+  }
+  // POSIX's dup2 returns fd and the Windows C runtime's returns 0; both
+  // return -1 on failure.
+  const bool moved = dup2(made, fd) != -1;
+  close(made);
+  return moved;
+}
+
 std::FILE *anonymous_file() {
   const int fd = anonymous_fd();
   if (fd < 0) {

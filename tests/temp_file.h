@@ -17,6 +17,10 @@ std::string folder();
 // is closed. Returns -1 when no file can be made.
 int anonymous_fd();
 
+// Puts a new file of that kind on descriptor fd, in place of what was
+// there. Returns false when no file can be made.
+bool anonymous_onto(int fd);
+
 // The same file as a stdio stream in "w+b" mode, or null.
 std::FILE *anonymous_file();
 

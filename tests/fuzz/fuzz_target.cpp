@@ -25,31 +25,21 @@ constexpr std::int32_t kListLimit = 1000000;
   std::abort();
 }
 
-// Descriptors 0 and 1 during fuzzing: nameless files under TMPDIR, made
-// once per process and rewritten for each input, so that nothing is left
-// behind however the process ends.
-int output_fd() {
-  static const int fd = [] {
-    const int in = temp::anonymous_fd();
-    const int out = temp::anonymous_fd();
-    if (in < 0 || out < 0) {
-      std::abort();
-    }
-    // Started with standard input closed, the first new file takes
-    // descriptor 0 itself, and closing it would leave no input at all.
-    if (in != 0) {
-      dup2(in, 0);
-      close(in);
-    }
+// Descriptors 0 and 1 during fuzzing: nameless files under TMPDIR, put in
+// place once per process and rewritten for each input, so that nothing is
+// left behind however the process ends.
+void redirect_once() {
+  static const bool done = [] {
     std::fflush(stdout);
-    dup2(out, 1);
-    return out;
+    return temp::anonymous_onto(0) && temp::anonymous_onto(1);
   }();
-  return fd;
+  if (!done) {
+    std::abort();
+  }
 }
 
 void feed(const std::string &input) {
-  output_fd();
+  redirect_once();
   if (!temp::refill_stdin(input)) {
     std::abort();
   }
@@ -63,8 +53,8 @@ std::string run_driver() {
   func_main();
   std::fflush(stdout);
   std::string out(static_cast<std::size_t>(lseek(1, 0, SEEK_END)), '\0');
-  if (lseek(output_fd(), 0, SEEK_SET) != 0 ||
-      read(output_fd(), out.data(), static_cast<unsigned>(out.size())) !=
+  if (lseek(1, 0, SEEK_SET) != 0 ||
+      read(1, out.data(), static_cast<unsigned>(out.size())) !=
           static_cast<ssize_t>(out.size())) {
     std::abort();
   }
