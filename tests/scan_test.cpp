@@ -51,6 +51,17 @@ std::vector<std::int32_t> scan_all(func_scan_fn scan, std::int32_t n) {
   return found;
 }
 
+// The stride of every layout under test, lanes times vectors.
+std::vector<double> strides_under_test() {
+  std::vector<double> strides;
+  for (const func_scan_variant &v : scan_variants_under_test()) {
+    strides.push_back(v.layout.lanes * v.layout.vectors);
+  }
+  std::sort(strides.begin(), strides.end());
+  strides.erase(std::unique(strides.begin(), strides.end()), strides.end());
+  return strides;
+}
+
 class ScanTest : public ::testing::TestWithParam<func_scan_variant> {
 protected:
   void SetUp() override {
@@ -138,7 +149,7 @@ TEST_P(ScanTest, StartsAnywhere) {
        {720720, 735134400, 2095133040, 2147395600, 1102701600}) {
     const std::vector<std::int32_t> divisors = oracle(n);
     std::vector<std::int64_t> starts;
-    for (const double stride : {4.0, 16.0, 32.0, 64.0}) {
+    for (const double stride : strides_under_test()) {
       const std::int64_t centre = std::llround(std::sqrt(stride * n));
       for (std::int64_t from = centre - 70; from <= centre + 70; ++from) {
         starts.push_back(from);
@@ -256,6 +267,77 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, ScanEdgeTest,
     ::testing::Combine(::testing::ValuesIn(scan_variants_under_test()),
                        ::testing::ValuesIn(kEdges)),
+    VariantAndCaseName());
+
+// The seams of the division that comes before the lanes. Below the
+// smallest d with d * (d + L) > n * L the candidates are divided a vector
+// of lanes at a time, the last few of them one by one, and from d on the
+// lanes step. A case puts a divisor c of n at that point (the lanes' first
+// candidate) or just below it (the last one divided); scans start at c and
+// at every candidate up to three vectors and one below it, so that c lies
+// in each lane of a divided vector, in the divided tail, and at the first
+// candidate of either stage.
+struct SeamCase {
+  const char *name;
+  std::int64_t quotient; // n = c * quotient
+  std::int64_t below;    // c = the lanes' first candidate - below
+};
+
+void PrintTo(const SeamCase &c, std::ostream *os) { *os << c.name; }
+
+const SeamCase kSeams[] = {
+    {"LanesFirstCandidateQuotient2", 2, 0},
+    {"LastDividedQuotient2", 2, 1},
+    {"LanesFirstCandidateQuotient997", 997, 0},
+    {"LastDividedQuotient997", 997, 1},
+    {"LanesFirstCandidateQuotient3001", 3001, 0},
+    {"LastDividedQuotient3001", 3001, 1},
+};
+
+// The smallest d with d * (d + stride) > n * stride, from the square root.
+std::int64_t lanes_first(std::int64_t n, std::int64_t stride) {
+  auto d = static_cast<std::int64_t>(
+      std::sqrt(static_cast<double>(n) * static_cast<double>(stride)));
+  d = std::max<std::int64_t>(d - stride, 1);
+  while (d * (d + stride) <= n * stride) {
+    ++d;
+  }
+  return d;
+}
+
+class ScanSeamTest
+    : public ::testing::TestWithParam<std::tuple<func_scan_variant, SeamCase>> {
+};
+
+TEST_P(ScanSeamTest, FindsTheDivisorFromEveryStartBelowIt) {
+  const func_scan_variant &variant = std::get<0>(GetParam());
+  const SeamCase &seam = std::get<1>(GetParam());
+  if (!variant.supported()) {
+    GTEST_SKIP() << "this CPU lacks " << variant.name;
+  }
+  const std::int64_t lanes = variant.layout.lanes;
+  const std::int64_t stride = lanes * variant.layout.vectors;
+  std::int64_t c = std::max<std::int64_t>(1, (seam.quotient - 2) * stride);
+  while (c * seam.quotient <= INT32_MAX &&
+         lanes_first(c * seam.quotient, stride) != c + seam.below) {
+    ++c;
+  }
+  ASSERT_LE(c * seam.quotient, INT32_MAX) << "no such divisor";
+  const auto n = static_cast<std::int32_t>(c * seam.quotient);
+  const std::vector<std::int32_t> divisors = oracle(n);
+  for (std::int64_t from = std::max<std::int64_t>(1, c - 3 * lanes - 1);
+       from <= c; ++from) {
+    const std::int32_t expected = *std::lower_bound(
+        divisors.begin(), divisors.end(), static_cast<std::int32_t>(from));
+    ASSERT_EQ(variant.scan(n, static_cast<std::int32_t>(from)), expected)
+        << "n = " << n << ", from = " << from;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ScanSeamTest,
+    ::testing::Combine(::testing::ValuesIn(scan_variants_under_test()),
+                       ::testing::ValuesIn(kSeams)),
     VariantAndCaseName());
 
 // The last block of a scan is short unless the candidates left happen to

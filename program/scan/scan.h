@@ -25,9 +25,9 @@ struct func_scan_layout {
 };
 
 // Chosen per instruction set by measurement; each fits its register file.
-inline constexpr func_scan_layout kScanAvx512 = {16, 4, 256};
-inline constexpr func_scan_layout kScanAvx2 = {8, 4, 256};
-inline constexpr func_scan_layout kScanVec128 = {4, 4, 256};
+inline constexpr func_scan_layout kScanAvx512 = {16, 8, 256};
+inline constexpr func_scan_layout kScanAvx2 = {8, 8, 256};
+inline constexpr func_scan_layout kScanVec128 = {4, 8, 256};
 inline constexpr func_scan_layout kScanScalar = {1, 4, 256};
 
 // One build of the fast scan for one instruction set.

@@ -5,8 +5,9 @@
 // new candidate, lower q by one) when that went below zero. One correction is
 // always enough once d * (d + L) > n * L. Each lane carries one candidate and
 // steps by the total lane count L, so every candidate is still tested by its
-// exact remainder, in ascending order. Below that threshold, and for the last
-// few candidates before n, the plain scan divides.
+// exact remainder, in ascending order. Below that threshold the candidates
+// are divided a vector at a time, in double precision (see Divide); the
+// last few before n, fewer than the stride, go to the plain scan.
 //
 // Most of the time not even that one correction is due. If a block of B
 // steps starts with r >= B * q * L in every lane, then r - k * q * L stays
@@ -117,6 +118,28 @@ template <class V> inline bool lanes_any_sign(V v) {
   return lanes_any_sign_portable(v);
 }
 
+// a | b | c. AVX-512 has it as one instruction, which GCC does not always
+// find in the plain form; the portable form serves every other build.
+template <class V> inline V or3_portable(V a, V b, V c) { return a | b | c; }
+
+template <class V> inline V or3(V a, V b, V c) {
+#if defined(__AVX512F__)
+  if constexpr (sizeof(V) == 64) {
+    return reinterpret_cast<V>(_mm512_ternarylogic_epi32(
+        reinterpret_cast<__m512i>(a), reinterpret_cast<__m512i>(b),
+        reinterpret_cast<__m512i>(c), 0xFE));
+  }
+#endif
+  return or3_portable(a, b, c);
+}
+
+// Whether or3 is one instruction for vectors of this size.
+#if defined(__AVX512F__)
+template <class V> constexpr bool kHasOr3 = sizeof(V) == 64;
+#else
+template <class V> constexpr bool kHasOr3 = false;
+#endif
+
 // The widest vector that this build keeps in one register, in bytes.
 #if defined(__AVX512F__)
 constexpr std::size_t kRegisterBytes = 64;
@@ -149,6 +172,41 @@ template <class V> inline void pin(V &v) {
 #endif
   }
 }
+
+// Tests the candidates from to to - 1, all in [1, n), W at a time by
+// division in double precision, and returns the first that divides n, or
+// to. Both n and d are exact doubles below 2^31, and truncating the
+// rounded quotient gives floor(n / d) exactly: where d does not divide n,
+// n / d = k - j / d for whole k and j with 0 < j < d, which lies below k by
+// more than 1 / (d * k) > 2^-32 of k, while rounding moves a quotient by at
+// most 2^-53 of itself. So r = n - q * d is the exact remainder, and q * d
+// <= n cannot overflow. The dividers of a vector unit take several lanes at
+// a time where an integer divider takes one candidate.
+template <int W> struct Divide {
+  using Vu = typename Lanes<W>::U;
+  using Vs = typename Lanes<W>::S;
+  // NOLINTNEXTLINE(modernize-use-using)
+  typedef double Vd __attribute__((vector_size(8 * W)));
+
+  static std::int32_t scan(std::int32_t n, std::int32_t from, std::int32_t to) {
+    Vs iota;
+    for (int i = 0; i < W; ++i) {
+      iota[i] = i;
+    }
+    const Vd nd = static_cast<double>(n) - Vd{};
+    std::int32_t first = from;
+    for (; to - first >= W; first += W) {
+      const Vs d = first + iota;
+      const Vs q =
+          __builtin_convertvector(nd / __builtin_convertvector(d, Vd), Vs);
+      const Vs r = n - q * d;
+      if (lanes_any_sign(reinterpret_cast<Vu>(r == 0))) {
+        return func_scan_exact(n, first, first + W);
+      }
+    }
+    return func_scan_exact(n, first, to);
+  }
+};
 
 // W lanes in each of U independent vectors: U chains keep the pipelines
 // busy. B is the length of a block, the unit of both the proof and the look
@@ -242,9 +300,38 @@ template <int W, int U, std::uint32_t B> struct Kernel {
     return !lanes_any_sign(short_of);
   }
 
+  // The OR of vectors First to First + Count - 1 of m, as a balanced tree.
+  template <int First, int Count> static Vu tree(const Vu (&m)[U]) {
+    if constexpr (Count == 1) {
+      return m[First];
+    } else {
+      return tree<First, Count / 2>(m) |
+             tree<First + Count / 2, Count - Count / 2>(m);
+    }
+  }
+
+  // ORs pairs First, First + 4, ... of m into acc, each pair of vectors in
+  // one three-input OR.
+  template <int First> static void fold_pairs(Vu &acc, const Vu (&m)[U]) {
+    if constexpr (First < U / 2) {
+      for (int i = First; i < U / 2; i += 4) {
+        acc = or3(acc, m[2 * i], m[2 * i + 1]);
+      }
+      pin(acc);
+    }
+  }
+
   // Runs a proven block of steps, of B or fewer: the subtraction and the
   // zero test only. The candidates are not stepped; the caller adds the
   // block's length at its end. Returns the sign bits of every remainder.
+  //
+  // Each remainder is folded into the zero test once a step. With a
+  // three-input OR, accumulator i takes vectors 2i and 2i + 1 in one
+  // instruction; without one, the step's vectors are ORed together first
+  // and a single accumulator takes the result. Either way no accumulator
+  // carries more than one operation from step to step. The pins stop the
+  // compiler from re-associating the folds across steps, which would chain
+  // several operations onto one accumulator or add ORs.
   static Vu proven_block(State &st, std::uint32_t block) {
     Vu m[U];
     Vu qs[U];
@@ -252,29 +339,40 @@ template <int W, int U, std::uint32_t B> struct Kernel {
       m[j] = st.m[j];
       qs[j] = st.qs[j];
     }
-    // Two accumulators, each taking two vectors at a time: a three-input OR
-    // where the instruction set has one. They are plain locals rather than
-    // an array, which the pins would keep in memory.
-    Vu even = {};
-    Vu odd = {};
-    for (std::uint32_t k = 0; k < block; ++k) {
-      for (int j = 0; j < U; j += 4) {
-        even = even | m[j] | (j + 1 < U ? m[j + 1] : m[j]);
-        if (j + 2 < U) {
-          odd = odd | m[j + 2] | (j + 3 < U ? m[j + 3] : m[j + 2]);
+    Vu marks = {};
+    if constexpr (kHasOr3<Vu> && U % 2 == 0) {
+      // Plain locals rather than an array, which the pins would keep in
+      // memory; pair i goes to accumulator i % 4.
+      Vu a0 = {};
+      Vu a1 = {};
+      Vu a2 = {};
+      Vu a3 = {};
+      for (std::uint32_t k = 0; k < block; ++k) {
+        fold_pairs<0>(a0, m);
+        fold_pairs<1>(a1, m);
+        fold_pairs<2>(a2, m);
+        fold_pairs<3>(a3, m);
+        for (int j = 0; j < U; ++j) {
+          m[j] -= qs[j];
         }
       }
-      for (int j = 0; j < U; ++j) {
-        m[j] -= qs[j];
+      marks = (a0 | a1) | (a2 | a3);
+    } else {
+      for (std::uint32_t k = 0; k < block; ++k) {
+        Vu step_marks = tree<0, U>(m);
+        pin(step_marks);
+        marks |= step_marks;
+        pin(marks);
+        for (int j = 0; j < U; ++j) {
+          m[j] -= qs[j];
+        }
       }
-      pin(even);
-      pin(odd);
     }
     for (int j = 0; j < U; ++j) {
       st.m[j] = m[j];
       st.d[j] += block * kStride;
     }
-    return even | odd;
+    return marks;
   }
 
   // Runs a block of corrected steps; returns the sign bits of every
@@ -337,7 +435,12 @@ template <int W, int U, std::uint32_t B> struct Kernel {
         std::min<std::int64_t>(one_step_threshold(n, kStride), n));
     std::int32_t d = from;
     if (d < threshold) {
-      d = func_scan_exact(n, d, threshold);
+      // A build without vectors divides one candidate at a time.
+      if constexpr (W > 1) {
+        d = Divide<W>::scan(n, d, threshold);
+      } else {
+        d = func_scan_exact(n, d, threshold);
+      }
       if (d < threshold) {
         return d;
       }

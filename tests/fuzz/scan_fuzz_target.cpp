@@ -8,6 +8,7 @@
 // into scans that stop soon: a divisor placed a bounded distance after the
 // start, or a start a bounded distance below n. Some shapes aim at the
 // kernel's hard spots: a start around the point where the lanes take over,
+// a divisor at the seam between the division before the lanes and them,
 // a block whose proof holds with equality or fails by one in one lane, a
 // divisor at the first or last step of a block, and the short last block
 // and tail before n.
@@ -33,6 +34,7 @@ constexpr std::int64_t kLimit = std::int64_t{1} << 16;
 struct Variant {
   const char *name;
   func_scan_fn scan;
+  std::int64_t lanes;  // lanes to a vector
   std::int64_t stride; // lanes times vectors
   std::int64_t block;  // steps to a block
   // The largest quotient m for which a divisor near m * stride, just above
@@ -52,8 +54,8 @@ const std::vector<Variant> &variants() {
         while ((m + 1) * (m + 1) * stride < kMax / 2) {
           ++m;
         }
-        runnable.push_back(
-            {v.name, v.scan, stride, std::int64_t{v.layout.block}, m});
+        runnable.push_back({v.name, v.scan, std::int64_t{v.layout.lanes},
+                            stride, std::int64_t{v.layout.block}, m});
       }
     }
     return runnable;
@@ -174,6 +176,23 @@ Scan around_takeover(Bytes &in, const Variant &v) {
   return {n, std::clamp<std::int64_t>(from, 1, std::max<std::int64_t>(1, p))};
 }
 
+// A divisor p at the seam between the division and the lanes: the lanes'
+// first candidate, or the last candidate divided, with quotient m and a
+// start up to four vectors of lanes below p, so that p falls in any lane of
+// a divided vector or in the divided tail.
+Scan at_division_seam(Bytes &in, const Variant &v) {
+  const std::int64_t m = 1 + in.scaled(v.quotients);
+  const std::int64_t below = in.byte() % 2;
+  const std::int64_t back = in.below(4 * v.lanes + 1);
+  for (std::int64_t p = std::max<std::int64_t>(1, (m - 2) * v.stride);
+       p <= (m + 2) * v.stride && m * p <= kMax; ++p) {
+    if (takeover(m * p, v.stride) == p + below) {
+      return {m * p, std::max<std::int64_t>(1, p - back)};
+    }
+  }
+  return {m * v.stride, 1};
+}
+
 // n = q * c + offset, where c is in the first or last lane at a block's
 // first, last or next step of a scan from a above the takeover. With offset
 // 0 the lane's remainder at the block's start is exactly the proof's bound;
@@ -225,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   const std::vector<Variant> &all = variants();
   const Variant &v = all[in.byte() % all.size()];
   Scan s{};
-  switch (in.byte() % 4) {
+  switch (in.byte() % 5) {
   case 0:
     s = near_the_end(in, v);
     break;
@@ -235,8 +254,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   case 2:
     s = around_takeover(in, v);
     break;
-  default:
+  case 3:
     s = block_edge(in, v);
+    break;
+  default:
+    s = at_division_seam(in, v);
     break;
   }
   // Every shape keeps n within the range and the start at 1 or above; the
