@@ -20,48 +20,50 @@ namespace {
 constexpr std::int32_t kNumbers[] = {12, 720720, 100000007, 2147483647,
                                      2095133040};
 
-// Candidates per second of a ceiling loop: the median of five runs of at
-// least 10 ms each.
-double ceiling_rate(const ceiling_loop &loop) {
-  using clock = std::chrono::steady_clock;
-  std::uint64_t steps = 1 << 14;
-  std::vector<double> rates;
-  while (rates.size() < 5) {
-    const auto start = clock::now();
-    loop.run(steps);
-    const std::chrono::duration<double> took = clock::now() - start;
-    if (took.count() < 0.01) {
-      steps *= 2;
-      continue;
-    }
-    rates.push_back(static_cast<double>(steps) * loop.candidates_per_step /
-                    took.count());
-  }
-  std::nth_element(rates.begin(), rates.begin() + 2, rates.end());
-  return rates[2];
+// Numbers from this size on have their rate set beside the ceiling; below
+// it a scan is over too soon for the pairing to mean anything.
+constexpr std::int32_t kPaired = 1 << 20;
+
+// Seconds that a ceiling loop takes over n candidates.
+double ceiling_seconds(const ceiling_loop &loop, std::int32_t n) {
+  const auto steps = static_cast<std::uint64_t>(n / loop.candidates_per_step);
+  const auto start = std::chrono::steady_clock::now();
+  loop.run(steps);
+  const std::chrono::duration<double> took =
+      std::chrono::steady_clock::now() - start;
+  return took.count() * n /
+         (static_cast<double>(steps) * loop.candidates_per_step);
 }
 
 // The "of ceiling" counter gives the scan's rate as a fraction of its
-// ceiling, measured right after it, so that both see the core at the same
-// clock.
+// ceiling. Each scan is followed by the ceiling loop over as many
+// candidates, outside the timing, so that the two see the core at the same
+// clock and under the same neighbours, however much those vary in the run.
 void scan_all(benchmark::State &state, func_scan_fn scan, std::int32_t n,
               const ceiling_loop *ceiling) {
-  const auto start = std::chrono::steady_clock::now();
+  using clock = std::chrono::steady_clock;
+  const bool paired = ceiling != nullptr && n >= kPaired;
+  double scanning = 0;
+  double at_ceiling = 0;
   while (state.KeepRunning()) {
+    const auto start = clock::now();
     std::int32_t found = 0;
     for (std::int32_t d = scan(n, 1); d < n; d = scan(n, d + 1)) {
       ++found;
     }
     benchmark::DoNotOptimize(found);
+    if (paired) {
+      const std::chrono::duration<double> took = clock::now() - start;
+      scanning += took.count();
+      state.PauseTiming();
+      at_ceiling += ceiling_seconds(*ceiling, n);
+      state.ResumeTiming();
+    }
   }
-  const std::chrono::duration<double> took =
-      std::chrono::steady_clock::now() - start;
   state.counters["candidates/s"] = benchmark::Counter(
       static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
-  if (ceiling != nullptr) {
-    const double rate = static_cast<double>(n) *
-                        static_cast<double>(state.iterations()) / took.count();
-    state.counters["of ceiling"] = rate / ceiling_rate(*ceiling);
+  if (paired) {
+    state.counters["of ceiling"] = at_ceiling / scanning;
   }
 }
 

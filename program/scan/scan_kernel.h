@@ -140,6 +140,19 @@ template <class V> constexpr bool kHasOr3 = sizeof(V) == 64;
 template <class V> constexpr bool kHasOr3 = false;
 #endif
 
+// Whether x86 instructions on V overwrite their first operand: all scalar
+// ones, and vector ones before AVX.
+#if defined(__x86_64__) || defined(__i386__)
+#if defined(__AVX__)
+template <class V>
+constexpr bool kTwoOperand = sizeof(V) == sizeof(std::uint32_t);
+#else
+template <class V> constexpr bool kTwoOperand = true;
+#endif
+#else
+template <class V> constexpr bool kTwoOperand = false;
+#endif
+
 // The widest vector that this build keeps in one register, in bytes.
 #if defined(__AVX512F__)
 constexpr std::size_t kRegisterBytes = 64;
@@ -154,15 +167,20 @@ constexpr std::size_t kRegisterBytes = sizeof(std::uint32_t);
 
 // Keeps v in a register of its own at this point. Without it GCC
 // reassociates the unrolled OR chains of a proven block into a tree that
-// needs every remainder at once, and spills them to the stack. A vector of
-// one lane goes through a scalar copy, which every compiler can bind; one
-// wider than a register, as in a layout built for a narrower instruction
-// set, cannot be pinned and is left alone.
+// needs every remainder at once, and spills them to the stack. GCC binds a
+// vector of one lane to a general register as it is; clang cannot, so
+// there it goes through a scalar copy, which GCC would shuffle between
+// registers at every pin. One wider than a register, as in a layout built
+// for a narrower instruction set, cannot be pinned and is left alone.
 template <class V> inline void pin(V &v) {
   if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
+#if defined(__clang__)
     std::uint32_t x = v[0];
     asm volatile("" : "+r"(x));
     v[0] = x;
+#else
+    asm volatile("" : "+r"(v));
+#endif
   } else if constexpr (sizeof(V) <= kRegisterBytes) {
 #if defined(__x86_64__) || defined(__i386__) || defined(__ALTIVEC__) ||        \
     defined(__VX__)
@@ -171,6 +189,33 @@ template <class V> inline void pin(V &v) {
     asm volatile("" : "+w"(v));
 #endif
   }
+}
+
+// The vector registers of this build. Only x86 without AVX-512 has as few
+// as sixteen, where eight remainders, their quotients and the fold do not
+// all fit.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__AVX512F__)
+constexpr int kVectorRegisters = 16;
+#else
+constexpr int kVectorRegisters = 32;
+#endif
+
+// Returns v through an address that the compiler cannot see through, so
+// that what it points to is read from memory at every use. x86 subtracts
+// straight from memory, and where the registers are short clang keeps all
+// of a proven step's quotients in them and spills remainders instead,
+// twice over a step; so with clang half the quotients are read from memory.
+// GCC chooses well by itself, and reading them all from memory would
+// saturate the loads of some cores.
+#if defined(__clang__)
+constexpr bool kSpillsRemainders = true;
+#else
+constexpr bool kSpillsRemainders = false;
+#endif
+
+template <class V> inline const V *from_memory(const V *v) {
+  asm volatile("" : "+r"(v));
+  return v;
 }
 
 // Tests the candidates from to to - 1, all in [1, n), W at a time by
@@ -215,6 +260,14 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   using Vu = typename Lanes<W>::U;
   using Vs = typename Lanes<W>::S;
   static constexpr std::uint32_t kStride = W * U;
+
+  // How many of a proven step's quotient vectors it reads from memory; see
+  // from_memory.
+  static constexpr int kQuotientsInMemory =
+      kSpillsRemainders &&
+              sizeof(Vu) > sizeof(std::uint32_t) && kVectorRegisters < 2 * U + 4
+          ? U / 2
+          : 0;
 
   // Lanes start at a d with d * (d + L) > n * L, so q * L <= n * L / d stays
   // below d + L, which is at most this. The proof's bound B * q * L must fit
@@ -310,14 +363,21 @@ template <int W, int U, std::uint32_t B> struct Kernel {
     }
   }
 
-  // ORs pairs First, First + 4, ... of m into acc, each pair of vectors in
-  // one three-input OR.
-  template <int First> static void fold_pairs(Vu &acc, const Vu (&m)[U]) {
-    if constexpr (First < U / 2) {
+  // Folds every fourth part of a step's remainders, from part First on,
+  // into acc, one instruction to a part and pinned after each. A part is a
+  // pair of vectors where or3 is one instruction, else one vector.
+  template <int First> static void fold_into(Vu &acc, const Vu (&m)[U]) {
+    if constexpr (kHasOr3<Vu>) {
+      static_assert(U % 2 == 0, "pairs of vectors");
       for (int i = First; i < U / 2; i += 4) {
         acc = or3(acc, m[2 * i], m[2 * i + 1]);
+        pin(acc);
       }
-      pin(acc);
+    } else {
+      for (int i = First; i < U; i += 4) {
+        acc |= m[i];
+        pin(acc);
+      }
     }
   }
 
@@ -325,13 +385,18 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   // zero test only. The candidates are not stepped; the caller adds the
   // block's length at its end. Returns the sign bits of every remainder.
   //
-  // Each remainder is folded into the zero test once a step. With a
-  // three-input OR, accumulator i takes vectors 2i and 2i + 1 in one
-  // instruction; without one, the step's vectors are ORed together first
-  // and a single accumulator takes the result. Either way no accumulator
-  // carries more than one operation from step to step. The pins stop the
-  // compiler from re-associating the folds across steps, which would chain
-  // several operations onto one accumulator or add ORs.
+  // Each remainder is folded into the zero test once a step, with the
+  // fewest instructions the instruction set allows. With a three-input OR,
+  // each of four accumulators takes a pair of vectors in one instruction.
+  // With three-operand instructions, the step's vectors are ORed together
+  // first, as a tree, and one accumulator takes the result: no accumulator
+  // carries more than one operation from step to step. Two-operand code
+  // (x86 before AVX, and x86 scalar code) cannot build that tree without a
+  // copy of each leaf, so there each of four accumulators takes every
+  // fourth vector: two ORs a step for eight vectors, half of the four
+  // cycles that a step's sixteen operations take on a four-pipe core. The
+  // pins stop the compiler from re-associating the folds, which would
+  // chain more operations onto an accumulator or add ORs.
   static Vu proven_block(State &st, std::uint32_t block) {
     Vu m[U];
     Vu qs[U];
@@ -340,21 +405,19 @@ template <int W, int U, std::uint32_t B> struct Kernel {
       qs[j] = st.qs[j];
     }
     Vu marks = {};
-    if constexpr (kHasOr3<Vu> && U % 2 == 0) {
+    if constexpr (kHasOr3<Vu> || kTwoOperand<Vu>) {
       // Plain locals rather than an array, which the pins would keep in
-      // memory; pair i goes to accumulator i % 4.
+      // memory.
       Vu a0 = {};
       Vu a1 = {};
       Vu a2 = {};
       Vu a3 = {};
       for (std::uint32_t k = 0; k < block; ++k) {
-        fold_pairs<0>(a0, m);
-        fold_pairs<1>(a1, m);
-        fold_pairs<2>(a2, m);
-        fold_pairs<3>(a3, m);
-        for (int j = 0; j < U; ++j) {
-          m[j] -= qs[j];
-        }
+        fold_into<0>(a0, m);
+        fold_into<1>(a1, m);
+        fold_into<2>(a2, m);
+        fold_into<3>(a3, m);
+        subtract(m, qs);
       }
       marks = (a0 | a1) | (a2 | a3);
     } else {
@@ -363,9 +426,7 @@ template <int W, int U, std::uint32_t B> struct Kernel {
         pin(step_marks);
         marks |= step_marks;
         pin(marks);
-        for (int j = 0; j < U; ++j) {
-          m[j] -= qs[j];
-        }
+        subtract(m, qs);
       }
     }
     for (int j = 0; j < U; ++j) {
@@ -373,6 +434,20 @@ template <int W, int U, std::uint32_t B> struct Kernel {
       st.d[j] += block * kStride;
     }
     return marks;
+  }
+
+  // One proven step of the remainders.
+  static void subtract(Vu (&m)[U], const Vu (&qs)[U]) {
+    if constexpr (kQuotientsInMemory > 0) {
+      const Vu *q = from_memory(qs);
+      for (int j = 0; j < U; ++j) {
+        m[j] -= j < U - kQuotientsInMemory ? qs[j] : q[j];
+      }
+    } else {
+      for (int j = 0; j < U; ++j) {
+        m[j] -= qs[j];
+      }
+    }
   }
 
   // Runs a block of corrected steps; returns the sign bits of every
