@@ -9,13 +9,3 @@ if(WIN32)
   return()
 endif()
 install(TARGETS divisors RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (cmake --install --strip, and the package) also drops
-# the compilers' version notes in .comment, as Debian's own packages do.
-if(CMAKE_OBJCOPY)
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/divisors\"
-        COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
-endif()
