@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Draws the two performance charts as SVG with gnuplot:
 #   scan-throughput.svg  candidates per second of each scan variant, beside
-#                        its ceiling, and of the plain loop, from the
-#                        benchmark program's JSON (the medians where it ran
-#                        repetitions), in G/s on a log scale;
+#                        the ceiling it was paired with, and of the plain
+#                        loop, from the benchmark program's JSON (the
+#                        medians where it ran repetitions), on a log scale;
 #   process-time.svg     whole-process time against n, on log-log axes, of
 #                        divisors and of the plain loop, from the sweep of
 #                        bench/compare.sh --sweep.
@@ -33,19 +33,18 @@ cpu=$(cat "$results/cpu.txt")
 variant=$(jq -r '.context["scan variant chosen"] // "unknown"' "$results/scan.json")
 
 # Throughput at the largest number benchmarked, best variant first, with
-# each variant's ceiling from the same run beside it (0 for the plain
-# loop, which has none): the medians where there are repetitions, else the
-# single runs.
+# the ceiling that each scan was paired with in the same run beside it (its
+# rate over its "of ceiling"; 0 for the plain loop, which has none): the
+# medians where there are repetitions, else the single runs.
 jq -r '
   [.benchmarks[] | select(.run_type == "iteration" or .aggregate_name == "median")] as $all |
   ($all | map(select(.aggregate_name == "median")) | if length > 0 then . else $all end) as $rows |
-  ($rows | map(select((.run_name // .name) | startswith("ceiling/")) |
-     {key: ((.run_name // .name) | split("/")[1]), value: .["candidates/s"]}) | from_entries) as $ceiling |
-  ($rows | map(select((.run_name // .name) | startswith("ceiling/") | not)) ) as $scans |
+  ($rows | map(select((.run_name // .name) | startswith("ceiling/") | not))) as $scans |
   ($scans | map(.run_name // .name | split("/") | last | tonumber) | max) as $n |
   $scans[] | (.run_name // .name | split("/")) as $p |
   select(($p | last | tonumber) == $n) |
-  "\(if $p[0] == "plain" then "plain loop" else $p[1] end)\t\(.["candidates/s"])\t\($n)\t\(if $p[0] == "plain" then 0 else ($ceiling[$p[1]] // 0) end)"' \
+  (if .["of ceiling"] then .["candidates/s"] / .["of ceiling"] else 0 end) as $ceiling |
+  "\(if $p[0] == "plain" then "plain loop" else $p[1] end)\t\(.["candidates/s"])\t\($n)\t\($ceiling)\t\(.["of ceiling"] // 0)"' \
   "$results/scan.json" | sort -t "$(printf '\t')" -k2,2gr >"$work/throughput.tsv"
 [ -s "$work/throughput.tsv" ] || { echo "charts.sh: no scan rows in scan.json" >&2; exit 1; }
 n=$(head -n1 "$work/throughput.tsv" | cut -f3)
@@ -69,7 +68,7 @@ set grid ytics mytics lc rgb "#dddddd"
 
 set output "$out/scan-throughput.svg"
 set title "Scan throughput, every candidate below $n\n{/*0.8 $cpu; variant chosen: $variant}"
-set ylabel "candidates per second (labels in G/s)"
+set ylabel "candidates per second (labels: G/s, fraction of ceiling)"
 set logscale y
 set yrange [1e8:*]
 set format y "10^{%T}"
@@ -79,8 +78,8 @@ set xtics scale 0
 set key top right box opaque
 # A ceiling of 0 (the plain loop has none) is left out of the plot.
 plot "$work/throughput.tsv" using (\$0 - 0.2):2:xtic(1) with boxes lc rgb "#3a6ea5" title "scan", \
-     "" using (\$0 + 0.2):(\$4 > 0 ? \$4 : 1/0) with boxes lc rgb "#b9cde5" title "its ceiling, same run", \
-     "" using (\$0 - 0.2):2:(sprintf("%.2f", \$2 / 1e9)) with labels offset 0,0.8 font ",11" notitle, \
+     "" using (\$0 + 0.2):(\$4 > 0 ? \$4 : 1/0) with boxes lc rgb "#b9cde5" title "its ceiling, paired with it", \
+     "" using (\$0 - 0.2):2:(\$5 > 0 ? sprintf("%.2f (%.2f)", \$2 / 1e9, \$5) : sprintf("%.2f", \$2 / 1e9)) with labels offset 0,0.8 font ",11" notitle, \
      "" using (\$0 + 0.2):(\$4 > 0 ? \$4 : 1/0):(sprintf("%.2f", \$4 / 1e9)) with labels offset 0,0.8 font ",11" notitle
 unset key
 

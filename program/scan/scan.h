@@ -24,7 +24,10 @@ struct func_scan_layout {
   std::uint32_t block;
 };
 
-// Chosen per instruction set by measurement; each fits its register file.
+// Chosen per instruction set by measurement. Eight vectors give a proven
+// step enough independent chains for a core with four vector pipes; scalar
+// code has general registers for four remainders, their quotients and four
+// accumulators only.
 inline constexpr func_scan_layout kScanAvx512 = {16, 8, 256};
 inline constexpr func_scan_layout kScanAvx2 = {8, 8, 256};
 inline constexpr func_scan_layout kScanVec128 = {4, 8, 256};

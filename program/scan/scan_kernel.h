@@ -1,21 +1,29 @@
 // The fast candidate scan, written once for any lane count.
 //
-// With q = n / d and r = n % d known for a candidate d, the remainder of
-// d + L follows without a division: r - q * L, plus one correction (add the
-// new candidate, lower q by one) when that went below zero. One correction is
-// always enough once d * (d + L) > n * L. Each lane carries one candidate and
-// steps by the total lane count L, so every candidate is still tested by its
-// exact remainder, in ascending order. Below that threshold the candidates
-// are divided a vector at a time, in double precision (see Divide); the
-// last few before n, fewer than the stride, go to the plain scan.
+// A scan from a start to n runs in three stages, each testing every one of
+// its candidates by its exact remainder, in ascending order:
+//
+// 1. Below the point where the lanes take over (see 2), the candidates are
+//    divided a vector of lanes at a time, in double precision, which is
+//    exact for 32-bit operands (see Divide); a build without vectors
+//    divides one at a time.
+// 2. With q = n / d and r = n % d known for a candidate d, the remainder of
+//    d + L follows without a division: r - q * L, plus one correction (add
+//    the new candidate, lower q by one) when that went below zero. One
+//    correction is always enough once d * (d + L) > n * L, which is where
+//    the lanes take over. Each lane carries one candidate and steps by the
+//    total lane count L.
+// 3. The last few candidates before n, fewer than L, are divided one by one.
 //
 // Most of the time not even that one correction is due. If a block of B
 // steps starts with r >= B * q * L in every lane, then r - k * q * L stays
 // in [0, r] for every k up to B, and n = q * (d + k * L) + (r - k * q * L):
 // each value is already the exact remainder, and q does not change. Such a
-// proven block runs only the subtraction and the zero test; a block that
-// cannot be proven runs the corrected step. The proof only rules out the
-// corrections: every candidate's remainder is still computed and tested.
+// proven block runs only the subtraction and the zero test, each remainder
+// folded into it once (see proven_block); a block that cannot be proven
+// runs the corrected step. The proof only rules out the corrections: every
+// candidate's remainder is still computed and tested. A zero anywhere in a
+// block is found again by replaying the block with the corrected step.
 //
 // Each variant's translation unit includes this header and compiles it for
 // its own instruction set. Everything here has internal linkage, so that no
