@@ -22,7 +22,7 @@ constexpr std::int32_t kNumbers[] = {12, 720720, 100000007, 2147483647,
 
 // Numbers from this size on have their rate set beside the ceiling; below
 // it a scan is over too soon for the pairing to mean anything.
-constexpr std::int32_t kPaired = 1 << 20;
+constexpr std::int32_t kPaired = 1 << 19;
 
 // Seconds that a ceiling loop takes over n candidates.
 double ceiling_seconds(const ceiling_loop &loop, std::int32_t n) {

@@ -13,12 +13,27 @@ target_compile_options(divisors_options INTERFACE
 target_compile_definitions(divisors_options INTERFACE _FILE_OFFSET_BITS=64)
 set_target_properties(divisors_options PROPERTIES CXX_EXTENSIONS OFF)
 
+# Sanitizers, named once for every build that wants them (the sanitize and
+# fuzz presets), and the fuzzer's coverage instrumentation on top.
+set(DIVISORS_SANITIZERS "" CACHE STRING
+  "Sanitizers to build with, such as address;undefined")
+option(DIVISORS_FUZZ "Build the libFuzzer targets (clang)" OFF)
+if(DIVISORS_SANITIZERS)
+  list(JOIN DIVISORS_SANITIZERS "," sanitizers)
+  target_compile_options(divisors_options INTERFACE -fsanitize=${sanitizers}
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(divisors_options INTERFACE -fsanitize=${sanitizers})
+endif()
+if(DIVISORS_FUZZ)
+  target_compile_options(divisors_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # Hardening, as Debian builds its packages with hardening=+all. Flags that
-# a packager passes in CXXFLAGS and LDFLAGS apply as well. The sanitizer and
-# fuzzing builds turn it off: fortified library calls bypass the
-# sanitizers' own checks.
+# a packager passes in CXXFLAGS and LDFLAGS apply as well. Builds with
+# sanitizers leave it out: fortified library calls bypass the sanitizers'
+# own checks.
 option(DIVISORS_HARDENING "Build with the hardening flags" ON)
-if(DIVISORS_HARDENING)
+if(DIVISORS_HARDENING AND NOT DIVISORS_SANITIZERS)
   set(hardening_flags -fstack-protector-strong -fstack-clash-protection)
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     list(APPEND hardening_flags -fcf-protection)

@@ -34,7 +34,28 @@ struct Result {
   int signal = 0;  // The signal that ended the child, or 0.
 };
 
+// Runs the launch and waits for the child to end. Throws
+// std::runtime_error when a system call fails, with nothing left open.
 Result Run(const Launch &launch);
+
+// Why this platform cannot run the launch as it asks, or null: what it
+// lacks, such as a pseudo-terminal, SIGPIPE, a full device, or a memory
+// limit that holds.
+const char *unsupported(const Launch &launch);
+
+// What the program writes on this platform where platforms differ, with
+// line feeds, which native() turns into the platform's line ends.
+struct Texts {
+  // The diagnostic for a pipe whose reader has gone, SIGPIPE ignored.
+  const char *broken_pipe;
+  // The diagnostic for standard input that is a directory.
+  const char *unreadable;
+};
+const Texts &texts();
+
+// The signal that ends a child writing to a pipe whose reader has gone,
+// or 0 where there is no such signal.
+int broken_pipe_signal();
 
 } // namespace child
 

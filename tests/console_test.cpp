@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "console.h"
+#include "native.h"
 #include "streams.h"
 #include "write_case.h"
 
@@ -91,16 +92,12 @@ const ReadCase kReads[] = {
      "one\ntwo\n",
      {Str(80), Str(80)},
      {"one\n", "two\n"}},
-    // The C standard has fgets store only the NUL here; the Windows C
-    // runtime, as Wine has it, stores nothing.
+    // The C standard has fgets store only the NUL here.
     {"SizeOneStoresOnlyNul",
      "abc",
      {Str(1), Str(80)},
      {"", "abc"},
-#if defined(_WIN32)
-     "fgets with size 1 stores nothing in the Windows C runtime"
-#endif
-    },
+     kFgetsSizeOneStoresNothing},
 };
 
 INSTANTIATE_TEST_SUITE_P(Console, ReadTest, ::testing::ValuesIn(kReads),

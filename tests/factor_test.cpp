@@ -10,14 +10,9 @@
 #include "calloc_hook.h"
 #include "factor.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define DIVISORS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DIVISORS_ASAN 1
-#endif
-#endif
-#ifdef DIVISORS_ASAN
+// The build defines DIVISORS_ADDRESS_SANITIZER where it runs under
+// AddressSanitizer.
+#ifdef DIVISORS_ADDRESS_SANITIZER
 // The sanitizer runtime's size of a live block, exactly as it was asked for.
 extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void *p);
 #endif
@@ -58,7 +53,7 @@ TEST_P(FactorTest, FillsBlockInOrder) {
   expected.resize(capacity, 0);
   EXPECT_EQ(count, static_cast<std::int32_t>(c.divisors.size()));
   EXPECT_EQ(slots, expected);
-#ifdef DIVISORS_ASAN
+#ifdef DIVISORS_ADDRESS_SANITIZER
   EXPECT_EQ(__sanitizer_get_allocated_size(block),
             capacity * sizeof(std::int32_t));
 #endif

@@ -5,7 +5,6 @@
 #include "case_name.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -29,8 +28,6 @@ struct FaultCase {
   // The diagnostic when the close of standard output fails as well, or null
   // when the outcome is decided before the close.
   const char *err_at_close = nullptr;
-  // Why the case cannot run on this platform, or null.
-  const char *skip = nullptr;
 };
 
 void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
@@ -39,8 +36,8 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTest, FailsWithOneDiagnostic) {
   const FaultCase &c = GetParam();
-  if (c.skip != nullptr) {
-    GTEST_SKIP() << c.skip;
+  if (const char *why = child::unsupported(c.launch)) {
+    GTEST_SKIP() << why;
   }
   const child::Result result = run(c.launch);
   EXPECT_EQ(result.signal, 0);
@@ -63,19 +60,6 @@ child::Launch from_directory() {
   return launch;
 }
 
-#if defined(_WIN32)
-// Windows has no SIGPIPE: a write to a pipe whose reader has gone fails,
-// and the C runtime reports EINVAL for it. Its scan keeps errno from a
-// failed read, so that error comes without a reason.
-constexpr const char *kBrokenPipe = "divisors: write error: Invalid argument\n";
-constexpr const char *kNoTerminal = "Windows has no pseudo-terminal";
-constexpr const char *kUnreadable = "divisors: read error\n";
-#else
-constexpr const char *kBrokenPipe = "divisors: write error: Broken pipe\n";
-constexpr const char *kNoTerminal = nullptr;
-constexpr const char *kUnreadable = "divisors: read error: Is a directory\n";
-#endif
-
 const FaultCase kFaults[] = {
     {"FullDevice", with("12\n", child::Sink::DevFull), 1,
      "divisors: write error: No space left on device\n"},
@@ -88,12 +72,12 @@ const FaultCase kFaults[] = {
     {"FullDeviceNothingToWrite", with("-5\n", child::Sink::DevFull), 0, "",
      "divisors: write error: Input/output error\n"},
     {"BrokenPipeIgnored", with("12\n", child::Sink::BrokenPipe, true), 1,
-     kBrokenPipe},
+     child::texts().broken_pipe},
     // Output to a terminal is line-buffered: every line's write fails at
     // once, and only the stream's error flag is left for the final check.
     {"HungUpTerminal", with("12\n", child::Sink::HungUpTerminal), 1,
-     "divisors: write error: Input/output error\n", nullptr, kNoTerminal},
-    {"InputIsDirectory", from_directory(), 1, kUnreadable},
+     "divisors: write error: Input/output error\n"},
+    {"InputIsDirectory", from_directory(), 1, child::texts().unreadable},
 };
 
 // The launcher under which the close of standard output fails, or null
@@ -123,8 +107,8 @@ TEST_P(FaultTest, SameWhenCloseWouldFail) {
     GTEST_SKIP() << "no seccomp launcher here";
   }
   const FaultCase &c = GetParam();
-  if (c.skip != nullptr) {
-    GTEST_SKIP() << c.skip;
+  if (const char *why = child::unsupported(c.launch)) {
+    GTEST_SKIP() << why;
   }
   const child::Result result = run_close_failing(c.launch);
   EXPECT_EQ(result.signal, 0);
@@ -154,37 +138,24 @@ TEST(Faults, CloseErrorIsReported) {
   EXPECT_EQ(result.err, native("divisors: write error: Input/output error\n"));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define DIVISORS_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DIVISORS_SANITIZED 1
-#endif
-#endif
-
 // The program under an address-space limit that leaves it ample room for
 // its own work but not for the C library's copy of a very long number.
-child::Result run_limited(std::string input) {
+child::Launch limited(std::string input) {
   child::Launch launch;
   launch.program = DIVISORS_BINARY;
   launch.input = std::move(input);
   launch.address_space = 60UL << 20;
-  return child::Run(launch);
+  return launch;
 }
 
-// Why the program's memory cannot be limited here, or null.
+// Why the program's memory cannot be limited here, or null. The build
+// defines DIVISORS_ADDRESS_SANITIZER under AddressSanitizer, whose shadow
+// memory needs a vast address space.
 const char *cannot_limit() {
-#if defined(DIVISORS_SANITIZED)
-  // The sanitizers' shadow memory needs a vast address space.
+#if defined(DIVISORS_ADDRESS_SANITIZER)
   return "no address-space limit under the sanitizers";
-#elif defined(_WIN32)
-  // A job object's memory limit is the Windows way, but Wine accepts it
-  // and does not enforce it.
-  return "Wine enforces no job-object memory limit";
 #else
-  return std::getenv("DIVISORS_TEST_EMULATOR") != nullptr
-             ? "no address-space limit under emulation"
-             : nullptr;
+  return child::unsupported(limited(""));
 #endif
 }
 
@@ -196,7 +167,7 @@ TEST(Faults, MemoryExhaustedWhileReading) {
   constexpr std::size_t kDigits = 100'000'000;
   std::string digits;
   digits.append(kDigits, '7');
-  const child::Result result = run_limited(digits + "\n");
+  const child::Result result = child::Run(limited(digits + "\n"));
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
@@ -207,21 +178,20 @@ TEST(Faults, SameLimitLeavesRoomForTheWork) {
   if (const char *why = cannot_limit()) {
     GTEST_SKIP() << why;
   }
-  const child::Result result = run_limited("2095133040\n");
+  const child::Result result = child::Run(limited("2095133040\n"));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1599);
 }
 
 TEST(Faults, BrokenPipeAtDefaultEndsQuietly) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "Windows has no SIGPIPE; the BrokenPipeIgnored case shows "
-                  "what a broken pipe does there";
-#else
-  const child::Result result = run(with("12\n", child::Sink::BrokenPipe));
-  EXPECT_EQ(result.signal, SIGPIPE);
+  const child::Launch launch = with("12\n", child::Sink::BrokenPipe);
+  if (const char *why = child::unsupported(launch)) {
+    GTEST_SKIP() << why;
+  }
+  const child::Result result = run(launch);
+  EXPECT_EQ(result.signal, child::broken_pipe_signal());
   EXPECT_EQ(result.err, "");
-#endif
 }
 
 // 3072 allocates its block three times (10, 20 and 30 slots) and then one

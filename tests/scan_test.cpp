@@ -9,7 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#if defined(__arm__) || defined(__s390x__)
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#elif defined(__arm__) || defined(__s390x__)
 #include <sys/auxv.h>
 #endif
 
@@ -53,10 +55,12 @@ std::vector<std::int32_t> scan_all(func_scan_fn scan, std::int32_t n) {
 
 // The stride of every layout under test, lanes times vectors.
 std::vector<double> strides_under_test() {
-  std::vector<double> strides;
-  for (const func_scan_variant &v : scan_variants_under_test()) {
-    strides.push_back(v.layout.lanes * v.layout.vectors);
-  }
+  const std::vector<func_scan_variant> variants = scan_variants_under_test();
+  std::vector<double> strides(variants.size());
+  std::transform(variants.begin(), variants.end(), strides.begin(),
+                 [](const func_scan_variant &v) {
+                   return v.layout.lanes * v.layout.vectors;
+                 });
   std::sort(strides.begin(), strides.end());
   strides.erase(std::unique(strides.begin(), strides.end()), strides.end());
   return strides;
@@ -364,18 +368,40 @@ TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
   }
 }
 
-// The variant that this CPU should get, worked out from the compiler's
-// own view of the target and the CPU's own reports, apart from the table.
-std::string widest_for_this_cpu() {
-#if defined(__x86_64__)
-  __builtin_cpu_init();
-  if (static_cast<bool>(__builtin_cpu_supports("avx512f"))) {
+#if defined(__x86_64__) || defined(__i386__)
+// The widest x86 variant, from the CPU's own feature bits and the
+// registers that the system saves (XCR0), read with cpuid and xgetbv: not
+// the compiler's __builtin_cpu_supports, which the table asks.
+std::string widest_x86(const char *narrowest) {
+  unsigned a = 0;
+  unsigned b = 0;
+  unsigned c = 0;
+  unsigned d = 0;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (d & bit_SSE2) == 0) {
+    return narrowest;
+  }
+  if ((c & bit_OSXSAVE) == 0 || __get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) {
+    return "sse2";
+  }
+  unsigned xcr0 = 0;
+  unsigned high = 0;
+  asm("xgetbv" : "=a"(xcr0), "=d"(high) : "c"(0));
+  const bool ymm = (xcr0 & 0x6U) == 0x6U;   // SSE and AVX state
+  const bool zmm = (xcr0 & 0xe6U) == 0xe6U; // and the AVX-512 state
+  if (zmm && (b & bit_AVX512F) != 0) {
     return "avx512";
   }
-  return static_cast<bool>(__builtin_cpu_supports("avx2")) ? "avx2" : "sse2";
+  return ymm && (b & bit_AVX2) != 0 ? "avx2" : "sse2";
+}
+#endif
+
+// The variant that this CPU should get, worked out from the CPU's and the
+// system's own reports, apart from the table.
+std::string widest_for_this_cpu() {
+#if defined(__x86_64__)
+  return widest_x86("sse2");
 #elif defined(__i386__)
-  __builtin_cpu_init();
-  return static_cast<bool>(__builtin_cpu_supports("sse2")) ? "sse2" : "scalar";
+  return widest_x86("scalar");
 #elif defined(__aarch64__)
   return "neon";
 #elif defined(__arm__) && defined(__ARM_PCS_VFP)

@@ -18,7 +18,7 @@ std::string folder() {
   if (length == 0 || length > MAX_PATH) {
     return ".";
   }
-  return std::string(path, length);
+  return {path, length};
 }
 
 int anonymous_fd() {

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, every Debian package that CI needs and the
+# machine lacks: each is named beside a command or file that it provides.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+need() { # need <package> <command or file that it provides>
+  if ! command -v "$2" >/dev/null 2>&1 && [ ! -e "$2" ]; then
+    missing+=("$1")
+  fi
+}
+need cmake cmake
+need ninja-build ninja
+need g++ g++
+need clang clang++
+need libgtest-dev /usr/include/gtest/gtest.h
+need libbenchmark-dev /usr/include/benchmark/benchmark.h
+# The fuzzers' runtime, wherever this clang keeps it.
+if command -v clang++ >/dev/null; then
+  need libclang-rt-dev "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a"
+else
+  missing+=(libclang-rt-dev)
+fi
+need valgrind valgrind
+need clang-format clang-format
+need clang-tidy clang-tidy
+need cppcheck cppcheck
+need groff-base groff
+need dpkg-dev dpkg-shlibdeps
+need debhelper dh
+need autopkgtest autopkgtest
+need file file
+need lintian lintian
+need devscripts hardening-check
+need binutils readelf
+need unzip unzip
+need hyperfine hyperfine
+need gnuplot-nox gnuplot
+need jq jq
+need librsvg2-bin rsvg-convert
+need googletest /usr/src/googletest/CMakeLists.txt
+# Debian's cross compiler for each architecture in the table, and
+# qemu-user to run what they build.
+while IFS=$'\t' read -r _ _ triplet _; do
+  need "g++-$triplet" "$triplet-g++"
+done < <(grep -v '^#' cmake/architectures.tsv)
+need qemu-user qemu-aarch64
+# mingw-w64 for the Windows build, and Wine to run it: the wine package
+# brings the wine command, wine64 the 64-bit loader.
+need g++-mingw-w64-x86-64 x86_64-w64-mingw32-g++-posix
+need wine wine
+need wine64 /usr/lib/wine/wine64
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+else
+  echo "nothing to install"
+fi

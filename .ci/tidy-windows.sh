@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# clang-tidy over the Windows twins of the platform files, which the
+# native tidy build never compiles, from the mingw-w64 build's compile
+# database. clang parses them for the mingw-w64 target with GCC's C++
+# headers and the mingw-w64 headers, and its own compiler headers.
+# Usage: .ci/tidy-windows.sh [build tree, default build/windows]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/windows}
+[ -f "$build/compile_commands.json" ] ||
+  { echo "tidy-windows.sh: no $build/compile_commands.json; run the windows workflow" >&2; exit 1; }
+# GCC 12 needs no -std for C++17 and CMake gives none; clang 14 does.
+args=(--quiet --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-std=c++17
+  --extra-arg=-Wno-unused-command-line-argument)
+# GCC's search list, less its own compiler headers (include, include-fixed),
+# which only GCC understands.
+while read -r dir; do
+  case $dir in
+  */include | */include-fixed) [[ $dir == *mingw32/include ]] || continue ;;
+  esac
+  args+=("--extra-arg=-isystem$dir")
+done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v - </dev/null 2>&1 |
+  sed -n '/#include <...> search starts here:/,/End of search list./s/^ //p')
+clang-tidy -p "$build" "${args[@]}" tests/*_windows.cpp

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The Windows zip: what it holds, and its program run under Wine. Needs the
+# windows workflow's build tree for Wine's prefix.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --workflow --preset windows-package
+zip=$(ls build/windows-release/packages/divisors-*-win64.zip)
+[ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE README.md divisors.exe " ]
+unzipped=$(mktemp -d)
+trap 'rm -rf "$unzipped"' EXIT
+unzip -q "$zip" -d "$unzipped"
+# Run under the Wine that the tests set up in build/windows.
+[ "$(echo 12 | WINEPREFIX=$PWD/build/windows/wineprefix \
+  TMPDIR=$PWD/build/windows/wine-tmp WINEDEBUG=-all \
+  WINEDLLOVERRIDES=mscoree,mshtml= wine "$unzipped/divisors.exe" 2>/dev/null |
+  tr -d '\r')" = "$(printf '1\n2\n3\n4\n6')" ]
