@@ -42,12 +42,5 @@ std::string Streams::End() {
   std::fflush(stdout);
   dup2(saved_stdout_, 1);
   close(saved_stdout_);
-  std::rewind(captured_);
-  std::string text;
-  int c;
-  while ((c = std::fgetc(captured_)) != EOF) {
-    text.push_back(static_cast<char>(c));
-  }
-  std::fclose(captured_);
-  return text;
+  return temp::read_and_close(captured_);
 }

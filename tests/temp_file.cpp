@@ -74,6 +74,18 @@ bool rewrite(int fd, const std::string &text) {
   return lseek(fd, 0, SEEK_SET) == 0;
 }
 
+std::string read_from_start(int fd) {
+  const int copy = dup(fd);
+  std::FILE *file = copy < 0 ? nullptr : fdopen(copy, "rb");
+  if (file == nullptr) {
+    if (copy >= 0) {
+      close(copy);
+    }
+    throw std::runtime_error("cannot read back a temporary file");
+  }
+  return read_and_close(file);
+}
+
 bool refill_stdin(const std::string &text) {
   // fflush drops what the stream had buffered, which a seek alone would
   // keep and reuse when the new position falls inside it. It seeks back

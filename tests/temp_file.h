@@ -31,6 +31,10 @@ std::FILE *file_holding(const std::string &text);
 // Everything in file from its start; closes the file.
 std::string read_and_close(std::FILE *file);
 
+// Everything in the file behind fd from its start; fd stays open, and its
+// offset is left at the end. Throws std::runtime_error when it cannot.
+std::string read_from_start(int fd);
+
 // Makes the file behind fd hold exactly text, with its offset back at 0.
 bool rewrite(int fd, const std::string &text);
 

@@ -52,13 +52,7 @@ std::string run_driver() {
   }
   func_main();
   std::fflush(stdout);
-  std::string out(static_cast<std::size_t>(lseek(1, 0, SEEK_END)), '\0');
-  if (lseek(1, 0, SEEK_SET) != 0 ||
-      read(1, out.data(), static_cast<unsigned>(out.size())) !=
-          static_cast<ssize_t>(out.size())) {
-    std::abort();
-  }
-  return out;
+  return temp::read_from_start(1);
 }
 
 } // namespace
