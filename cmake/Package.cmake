@@ -1,6 +1,6 @@
 # The Windows zip of the installed files, made with CPack. Debian's package
 # is built from packaging/debian by debhelper instead.
-if(NOT WIN32)
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
   return()
 endif()
 set(CPACK_PACKAGE_NAME divisors)
