@@ -5,10 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset windows-package
 zip=$(ls build/windows-release/packages/divisors-*-win64.zip)
-[ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE README.md divisors.exe " ]
+[ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE README.txt divisors.exe " ]
 unzipped=$(mktemp -d)
 trap 'rm -rf "$unzipped"' EXIT
 unzip -q "$zip" -d "$unzipped"
+# The read-me is for Windows users: every line ends in CR LF.
+if grep -q $'[^\r]$' "$unzipped/README.txt" || grep -q '^$' "$unzipped/README.txt"; then
+  echo "README.txt has a line without CR LF"; exit 1
+fi
 # Run under the Wine that the tests set up in build/windows.
 [ "$(echo 12 | WINEPREFIX=$PWD/build/windows/wineprefix \
   TMPDIR=$PWD/build/windows/wine-tmp WINEDEBUG=-all \

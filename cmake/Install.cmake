@@ -3,10 +3,13 @@
 # build tree put in place.
 include(GNUInstallDirs)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-  # A Windows user unpacks the program beside its licence and README.
+  # A Windows user unpacks the program beside its licence and a read-me of
+  # its own, in CR LF line ends, as Windows editors expect.
+  configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt
+    ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS divisors RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
-    DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+    ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
   return()
 endif()
 
