@@ -59,6 +59,9 @@ for program in divisors divisors-plain; do
     { echo "charts.sh: no sweep rows for $program in sweep.json" >&2; exit 1; }
 done
 
+n_first=$(head -n1 "$work/divisors.tsv" | cut -f1)
+n_last=$(tail -n1 "$work/divisors.tsv" | cut -f1)
+
 gnuplot <<GNUPLOT
 set terminal svg size 860,500 dynamic enhanced font "Helvetica,14" background rgb "white"
 set datafile separator "\t"
@@ -85,11 +88,13 @@ unset key
 
 set output "$out/process-time.svg"
 set title "Whole-process time against n\n{/*0.8 $cpu; variant chosen: $variant}"
-set xlabel "n"
+set xlabel "n\n{/*0.75 At the left both programs sit on the floor of starting a process, about a millisecond; there the plain loop, a smaller program, can start sooner.}"
 set ylabel "seconds (mean)"
 set yrange [*:*]
 set logscale xy
-set xrange [*:3e9]
+# The axis spans the numbers measured, and no decade more.
+set xrange [$n_first:$n_last]
+set offsets graph 0.02, graph 0.02, 0, 0
 set format x "10^{%T}"
 set format y "10^{%T}"
 set xtics scale 1

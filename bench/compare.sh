@@ -74,9 +74,19 @@ if $sweep; then
   read -r -d '' -a sweep_numbers <<<"$numbers" || true
   prepare "${sweep_numbers[@]}"
   list=$(IFS=,; echo "${sweep_numbers[*]}")
-  hyperfine --style basic --warmup 1 --runs "${runs:-3}" \
+  # hyperfine's own report compares every command with every other, across
+  # unrelated inputs; only its JSON is kept, and the table below is made
+  # from it.
+  hyperfine --style none --warmup 1 --runs "${runs:-3}" \
     --parameter-list n "$list" --parameter-list program "$fast,$plain" \
-    --export-json "$results/sweep.json" "{program} < $inputs/{n}"
+    --export-json "$results/sweep.json" "{program} < $inputs/{n}" >/dev/null 2>&1
+  printf '%-12s %18s %18s %8s\n' n divisors plain ratio
+  jq -r '
+    [.results[] | {n: .parameters.n, plain: (.parameters.program | endswith("/divisors-plain")), mean}] |
+    group_by(.n | tonumber)[] |
+    "\(.[0].n) \(map(select(.plain | not))[0].mean * 1000) \(map(select(.plain))[0].mean * 1000)"' \
+    "$results/sweep.json" |
+    awk '{ printf "%-12s %15.3f ms %15.3f ms %7.1fx\n", $1, $2, $3, $3 / $2 }'
   echo "compare.sh: sweep in $results/sweep.json"
   exit 0
 fi
