@@ -37,7 +37,7 @@ rm -rf "$lint_tmp"
 
 # The hardening of the packaged program.
 # hardening-check fails on its own for two checks that cannot pass here (see
-# the README's hardening section), so only the five below decide.
+# doc/packaging.md, under Hardening), so only the five below decide.
 report=$(hardening-check "$unpacked/usr/bin/divisors" || true)
 echo "$report"
 for check in "Position Independent Executable" "Stack protected" \

@@ -23,7 +23,7 @@ for tool in gnuplot jq; do
 done
 for file in scan.json sweep.json cpu.txt; do
   [ -f "$results/$file" ] ||
-    { echo "charts.sh: no $results/$file; see the README's performance section" >&2; exit 1; }
+    { echo "charts.sh: no $results/$file; see doc/performance.md" >&2; exit 1; }
 done
 mkdir -p "$out"
 work=$(mktemp -d)
