@@ -369,16 +369,17 @@ TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The widest x86 variant, from the CPU's own feature bits and the
-// registers that the system saves (XCR0), read with cpuid and xgetbv: not
-// the compiler's __builtin_cpu_supports, which the table asks.
-std::string widest_x86(const char *narrowest) {
+// The widest x86 vector level that this CPU has and the system saves the
+// registers of ("avx512", "avx2", "sse2", or "" for none), from the CPU's
+// own feature bits and XCR0, read with cpuid and xgetbv: not the
+// compiler's __builtin_cpu_supports, which the table asks.
+std::string widest_x86() {
   unsigned a = 0;
   unsigned b = 0;
   unsigned c = 0;
   unsigned d = 0;
   if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (d & bit_SSE2) == 0) {
-    return narrowest;
+    return "";
   }
   if ((c & bit_OSXSAVE) == 0 || __get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) {
     return "sse2";
@@ -399,9 +400,10 @@ std::string widest_x86(const char *narrowest) {
 // system's own reports, apart from the table.
 std::string widest_for_this_cpu() {
 #if defined(__x86_64__)
-  return widest_x86("sse2");
+  return widest_x86();
 #elif defined(__i386__)
-  return widest_x86("scalar");
+  // The i386 build has SSE2 as its only vector variant.
+  return widest_x86().empty() ? "scalar" : "sse2";
 #elif defined(__aarch64__)
   return "neon";
 #elif defined(__arm__) && defined(__ARM_PCS_VFP)
