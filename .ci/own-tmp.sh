@@ -3,7 +3,8 @@
 # program on the machine sees, and TMPDIR there; fails if the command
 # leaves anything in it. Every temporary file of the tests goes under
 # TMPDIR and is removed, so nothing may be left. Without the rights to
-# mount (not root), a fresh TMPDIR of its own stands in for it.
+# mount (not root), or where the tree itself lies under /tmp, a fresh
+# TMPDIR of its own stands in for it.
 # Usage: .ci/own-tmp.sh <command> [args]
 set -euo pipefail
 check_empty() { # check_empty <folder>
@@ -14,7 +15,12 @@ check_empty() { # check_empty <folder>
     return 1
   fi
 }
-if [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
+# A tree that lies under /tmp would vanish under the new tmpfs.
+case $(pwd -P)/ in
+/tmp/*) inside_tmp=true ;;
+*) inside_tmp=false ;;
+esac
+if ! $inside_tmp && [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
   export -f check_empty
   exec unshare --mount --propagation private bash -c '
     set -euo pipefail
