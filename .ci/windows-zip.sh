@@ -14,7 +14,5 @@ if grep -q $'[^\r]$' "$unzipped/README.txt" || grep -q '^$' "$unzipped/README.tx
   echo "README.txt has a line without CR LF"; exit 1
 fi
 # Run under the Wine that the tests set up in build/windows.
-[ "$(echo 12 | WINEPREFIX=$PWD/build/windows/wineprefix \
-  TMPDIR=$PWD/build/windows/wine-tmp WINEDEBUG=-all \
-  WINEDLLOVERRIDES=mscoree,mshtml= wine "$unzipped/divisors.exe" 2>/dev/null |
+[ "$(echo 12 | build/windows/wine "$unzipped/divisors.exe" 2>/dev/null |
   tr -d '\r')" = "$(printf '1\n2\n3\n4\n6')" ]

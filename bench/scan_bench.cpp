@@ -3,11 +3,9 @@
 // ceiling, the least its proven step can cost, beside it in the same run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "ceiling.h"
 #include "plain.h"

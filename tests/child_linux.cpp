@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -57,11 +56,6 @@ public:
 private:
   int fd_;
 };
-
-struct CloseFile {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
 
 // Everything the child needs is prepared before fork, so that between fork
 // and exec it makes only system calls.
@@ -129,9 +123,9 @@ Plan plan(const Launch &launch) {
 // the descriptors that stand in for them where the launch asks for a
 // device, a pipe or a terminal (-1 for a closed output).
 struct Streams {
-  File in;
-  File out;
-  File err;
+  temp::File in;
+  temp::File out;
+  temp::File err;
   Fd special_in;
   Fd special_out;
   int in_fd = -1;

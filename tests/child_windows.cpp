@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -55,11 +54,6 @@ public:
 private:
   HANDLE handle_;
 };
-
-struct CloseFile {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
 
 // Whether this is Wine, which exports its version from ntdll.
 bool under_wine() {
@@ -142,9 +136,9 @@ Handle open_inheritable(const std::string &path, DWORD access, DWORD flags) {
 // the handles that stand in for them where the launch asks for a device
 // or a pipe (none for a closed output).
 struct Streams {
-  File in;
-  File out;
-  File err;
+  temp::File in;
+  temp::File out;
+  temp::File err;
   Handle special_in;
   Handle special_out;
   HANDLE in_handle = nullptr;

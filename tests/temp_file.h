@@ -5,9 +5,16 @@
 #define DIVISORS_TESTS_TEMP_FILE_H
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace temp {
+
+// A stdio stream that closes itself.
+struct CloseFile {
+  void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
 
 // The folder for temporary files.
 std::string folder();
