@@ -17,4 +17,6 @@ install(CODE "
     execute_process(COMMAND touch -h -d @\$ENV{SOURCE_DATE_EPOCH}
       \${CMAKE_INSTALL_MANIFEST_FILES} COMMAND_ERROR_IS_FATAL ANY)
   endif()")
+# In the order of their names, whatever the file system lists first.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sorted_zip.cmake)
 include(CPack)
