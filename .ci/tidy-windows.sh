@@ -21,4 +21,6 @@ while read -r dir; do
   args+=("--extra-arg=-isystem$dir")
 done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v - </dev/null 2>&1 |
   sed -n '/#include <...> search starts here:/,/End of search list./s/^ //p')
-clang-tidy -p "$build" "${args[@]}" tests/*_windows.cpp
+# One clang-tidy for each file, side by side.
+printf '%s\0' tests/*_windows.cpp |
+  xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" "${args[@]}"

@@ -84,12 +84,35 @@ std::string brute_force(int n) {
   return lines;
 }
 
-TEST(Cli, AgreesWithBruteForceUpTo2000) {
-  for (int n = -5; n <= 2000; ++n) {
+// Every number from -5 to 2000, in four ranges of about 500 launches each,
+// so that the ranges can run side by side.
+struct Range {
+  const char *name;
+  int first;
+  int last;
+};
+
+void PrintTo(const Range &r, std::ostream *os) { *os << r.name; }
+
+const Range kRanges[] = {
+    {"Minus5To499", -5, 499},
+    {"500To999", 500, 999},
+    {"1000To1499", 1000, 1499},
+    {"1500To2000", 1500, 2000},
+};
+
+class BruteForceTest : public ::testing::TestWithParam<Range> {};
+
+TEST_P(BruteForceTest, AgreesWithBruteForce) {
+  const Range &range = GetParam();
+  for (int n = range.first; n <= range.last; ++n) {
     const child::Result result = run(std::to_string(n) + "\n");
     ASSERT_EQ(result.out, native(brute_force(n))) << "n = " << n;
     ASSERT_EQ(result.status, 0) << "n = " << n;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, BruteForceTest, ::testing::ValuesIn(kRanges),
+                         CaseName());
 
 } // namespace
