@@ -39,6 +39,7 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -173,6 +174,13 @@ constexpr std::size_t kRegisterBytes = 16;
 constexpr std::size_t kRegisterBytes = sizeof(std::uint32_t);
 #endif
 
+// Whether the compiler optimises this build.
+#if defined(__OPTIMIZE__)
+constexpr bool kOptimised = true;
+#else
+constexpr bool kOptimised = false;
+#endif
+
 // Keeps v in a register of its own at this point. Without it GCC
 // reassociates the unrolled OR chains of a proven block into a tree that
 // needs every remainder at once, and spills them to the stack. GCC binds a
@@ -241,6 +249,41 @@ template <int W> struct Divide {
   // NOLINTNEXTLINE(modernize-use-using)
   typedef double Vd __attribute__((vector_size(8 * W)));
 
+  using HalfLanes = std::make_index_sequence<W / 2>;
+  using AllLanes = std::make_index_sequence<W>;
+
+  // Lanes First to First + W / 2 - 1 of v.
+  template <int First, std::size_t... I>
+  static auto half(Vs v, std::index_sequence<I...> /*unused*/) {
+    return __builtin_shufflevector(v, v, (First + I)...);
+  }
+
+  // The lanes of low, then those of high.
+  template <class H, std::size_t... I>
+  static Vs joined(H low, H high, std::index_sequence<I...> /*unused*/) {
+    return __builtin_shufflevector(low, high, I...);
+  }
+
+  // floor(n / d) in every lane; every lane of nd holds n. Without the
+  // optimiser, doubles wider than a register are converted a half at a
+  // time: there g++ 12 stops with an internal compiler error (in
+  // extract_insn) on sixteen lanes at once, two AVX-512 registers. The
+  // optimiser splits the wide form itself, into code that divides a
+  // quarter to a third faster than that of the halves.
+  static Vs quotients(std::int32_t n, const Vd &nd, Vs d) {
+    if constexpr (!kOptimised && sizeof(Vd) > kRegisterBytes && W > 1) {
+      using Half = Divide<W / 2>;
+      const typename Half::Vd half_nd =
+          static_cast<double>(n) - typename Half::Vd{};
+      const auto low = Half::quotients(n, half_nd, half<0>(d, HalfLanes{}));
+      const auto high =
+          Half::quotients(n, half_nd, half<W / 2>(d, HalfLanes{}));
+      return joined(low, high, AllLanes{});
+    } else {
+      return __builtin_convertvector(nd / __builtin_convertvector(d, Vd), Vs);
+    }
+  }
+
   static std::int32_t scan(std::int32_t n, std::int32_t from, std::int32_t to) {
     Vs iota;
     for (int i = 0; i < W; ++i) {
@@ -250,8 +293,7 @@ template <int W> struct Divide {
     std::int32_t first = from;
     for (; to - first >= W; first += W) {
       const Vs d = first + iota;
-      const Vs q =
-          __builtin_convertvector(nd / __builtin_convertvector(d, Vd), Vs);
+      const Vs q = quotients(n, nd, d);
       const Vs r = n - q * d;
       if (lanes_any_sign(reinterpret_cast<Vu>(r == 0))) {
         return func_scan_exact(n, first, first + W);
