@@ -1,12 +1,35 @@
 #!/usr/bin/env bash
-# Reproducible packages: a clone of what is committed, at another path,
-# builds the Debian package and the Windows zip again, and each must be
-# byte for byte what this tree built. The tests ran in this tree's build,
-# and nocheck changes nothing in the package.
+# Reproducible packages: a clone of what is committed, at another path and
+# on another file system, builds the Debian package and the Windows zip
+# again, and each must be byte for byte what this tree built. The tests ran
+# in this tree's build, and nocheck changes nothing in the package.
+#
+# File systems list a folder's entries in orders of their own, which a
+# build must not pass on: the clone lies on a fresh tmpfs, mounted where
+# only this script sees it, when this tree lies on another kind of file
+# system; on a tmpfs tree, it goes under /var/tmp instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-clone=$(mktemp -d)
-trap 'rm -rf "$clone"' EXIT
+if [ -z "${DIVISORS_OWN_MOUNTS:-}" ] && [ "$(id -u)" -eq 0 ] &&
+  unshare --mount true 2>/dev/null; then
+  DIVISORS_OWN_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
+fi
+here=$(stat -f -c %T .)
+if [ "$here" = tmpfs ]; then
+  clone=$(mktemp -d -p /var/tmp)
+else
+  clone=$(mktemp -d)
+  if [ -n "${DIVISORS_OWN_MOUNTS:-}" ]; then
+    mount -t tmpfs tmpfs "$clone"
+  fi
+fi
+trap 'umount "$clone" 2>/dev/null || true; rm -rf "$clone"' EXIT
+there=$(stat -f -c %T "$clone")
+echo "this tree on $here, the clone on $there"
+if [ "$here" = "$there" ]; then
+  echo "both on one kind of file system: an order that one of them gives" \
+    "would not show (run as root to mount a tmpfs)"
+fi
 git clone -q "$PWD" "$clone/divisors"
 (cd "$clone/divisors" && DEB_BUILD_OPTIONS=nocheck packaging/build-deb.sh >/dev/null)
 for built in build/deb/*.deb; do

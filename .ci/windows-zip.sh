@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset windows-package
 zip=$(ls build/windows-release/packages/divisors-*-win64.zip)
-[ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE README.txt divisors.exe " ]
+# Its entries, in the order that the zip lists them: that of their names.
+[ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "LICENSE README.txt divisors.exe " ]
 unzipped=$(mktemp -d)
 trap 'rm -rf "$unzipped"' EXIT
 unzip -q "$zip" -d "$unzipped"

@@ -28,6 +28,17 @@ if(DIVISORS_FUZZ)
   target_compile_options(divisors_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# The tests check the built program under valgrind memcheck where valgrind
+# is installed. The package build turns them off, so that what it runs does
+# not depend on what the build machine happens to have.
+option(DIVISORS_MEMCHECK "Test the program under valgrind memcheck, if installed" ON)
+# valgrind 3.19 (Debian 12) cannot read the DWARF 5 that clang 14 writes by
+# default ("unhandled DW_FORM"), and loses its reports' source lines; for
+# it, clang's debugging information is DWARF 4. Builds without -g get none.
+if(DIVISORS_MEMCHECK AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(divisors_options INTERFACE -fdebug-default-version=4)
+endif()
+
 # Hardening, as Debian builds its packages with hardening=+all. Flags that
 # a packager passes in CXXFLAGS and LDFLAGS apply as well. Builds with
 # sanitizers leave it out: fortified library calls bypass the sanitizers'

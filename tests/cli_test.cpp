@@ -20,6 +20,9 @@ child::Result run(const std::string &input,
   return child::Run(launch);
 }
 
+// Why the program cannot be started here, or null.
+const char *cannot_start() { return child::unsupported(child::Launch{}); }
+
 struct CliCase {
   const char *name;
   const char *input;
@@ -31,6 +34,9 @@ void PrintTo(const CliCase &c, std::ostream *os) { *os << c.name; }
 class CliTest : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliTest, ListsProperDivisors) {
+  if (const char *why = cannot_start()) {
+    GTEST_SKIP() << why;
+  }
   const CliCase &c = GetParam();
   const child::Result result = run(c.input);
   EXPECT_EQ(result.out, native(c.output));
@@ -69,6 +75,9 @@ const CliCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, CliTest, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(Cli, IgnoresCommandLine) {
+  if (const char *why = cannot_start()) {
+    GTEST_SKIP() << why;
+  }
   const child::Result result = run("12\n", {"--help", "60", "-"});
   EXPECT_EQ(result.out, native("1\n2\n3\n4\n6\n"));
   EXPECT_EQ(result.status, 0);
@@ -104,6 +113,9 @@ const Range kRanges[] = {
 class BruteForceTest : public ::testing::TestWithParam<Range> {};
 
 TEST_P(BruteForceTest, AgreesWithBruteForce) {
+  if (const char *why = cannot_start()) {
+    GTEST_SKIP() << why;
+  }
   const Range &range = GetParam();
   for (int n = range.first; n <= range.last; ++n) {
     const child::Result result = run(std::to_string(n) + "\n");

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Why the program cannot be started here, or null.
+const char *cannot_start() { return child::unsupported(child::Launch{}); }
+
 child::Result run(child::Launch launch) {
   if (launch.program.empty()) {
     launch.program = DIVISORS_BINARY;
@@ -130,6 +133,9 @@ TEST(Faults, CloseErrorIsReported) {
   if (close_fails_launcher() == nullptr) {
     GTEST_SKIP() << "no seccomp launcher here";
   }
+  if (const char *why = cannot_start()) {
+    GTEST_SKIP() << why;
+  }
   const child::Result result =
       run_close_failing(with("12\n", child::Sink::File));
   EXPECT_EQ(result.signal, 0);
@@ -211,6 +217,9 @@ child::Result run_failing(int fail_at) {
 }
 
 TEST(Faults, EveryAllocationFailureIsReported) {
+  if (const char *why = cannot_start()) {
+    GTEST_SKIP() << why;
+  }
   for (int k = 1; k <= kAllocations; ++k) {
     const child::Result result = run_failing(k);
     // Lines already printed before the failing line-break text are kept.
@@ -230,6 +239,9 @@ TEST(Faults, EveryAllocationFailureIsReported) {
 }
 
 TEST(Faults, NoAllocationBeyondTheLast) {
+  if (const char *why = cannot_start()) {
+    GTEST_SKIP() << why;
+  }
   const child::Result result = run_failing(kAllocations + 1);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");

@@ -24,8 +24,9 @@ foreach(line IN LISTS lines)
       \"name\": \"${preset}\",
       \"displayName\": \"${title}\",
       \"inherits\": \"cross\",
-      \"toolchainFile\": \"\${sourceDir}/cmake/${triplet}.cmake\",
+      \"toolchainFile\": \"\${sourceDir}/cmake/linux-cross.cmake\",
       \"cacheVariables\": {
+        \"DIVISORS_CROSS_TRIPLET\": \"${triplet}\",
         \"CMAKE_CROSSCOMPILING_EMULATOR\": \"/usr/bin/qemu-${qemu};-L;/usr/${triplet};-E;LD_LIBRARY_PATH=/usr/${triplet}/lib\"
       }
     },
