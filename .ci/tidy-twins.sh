@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# clang-tidy over the Windows twins of the platform files, which the
-# native tidy build never compiles, from the mingw-w64 build's compile
-# database. clang parses them for the mingw-w64 target with GCC's C++
-# headers and the mingw-w64 headers, and its own compiler headers.
-# Usage: .ci/tidy-windows.sh [build tree, default build/windows]
+# clang-tidy over the twins of the platform files that the native tidy
+# build never compiles. The Windows ones, from the mingw-w64 build's
+# compile database: clang parses them for the mingw-w64 target with GCC's
+# C++ headers and the mingw-w64 headers, and its own compiler headers. The
+# child runner for other systems, from the native tidy build's database,
+# which lends it the flags of its Linux twin.
+# Usage: .ci/tidy-twins.sh [Windows build tree, default build/windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/windows}
 [ -f "$build/compile_commands.json" ] ||
-  { echo "tidy-windows.sh: no $build/compile_commands.json; run the windows workflow" >&2; exit 1; }
+  { echo "tidy-twins.sh: no $build/compile_commands.json; run the windows workflow" >&2; exit 1; }
 # GCC 12 needs no -std for C++17 and CMake gives none; clang 14 does.
 args=(--quiet --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-std=c++17
   --extra-arg=-Wno-unused-command-line-argument)
@@ -24,3 +26,4 @@ done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v - </dev/null 2>&1 |
 # One clang-tidy for each file, side by side.
 printf '%s\0' tests/*_windows.cpp |
   xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" "${args[@]}"
+clang-tidy --quiet -p build/tidy tests/child_none.cpp
