@@ -1,7 +1,8 @@
 // The ceiling of each scan variant: a loop of only the instructions that a
 // proven step cannot do without, the subtraction of the quotient from each
-// remainder and its fold into the zero test, with enough independent
-// chains to fill the core. A variant's speed is judged as a fraction of it.
+// remainder and its fold into the zero test, in the variant's shape: a
+// chain for each of its vectors, each with a quotient of its own. A
+// variant's speed is judged as a fraction of it.
 #ifndef DIVISORS_BENCH_CEILING_H
 #define DIVISORS_BENCH_CEILING_H
 
@@ -10,15 +11,13 @@
 #include "scan.h"
 
 struct ceiling_loop {
-  const char *variant;
   // Runs the given number of steps, more than zero.
   void (*run)(std::uint64_t steps);
   // Candidates that one step stands for.
   int candidates_per_step;
 };
 
-// The loop for a variant of the scan table, or nullptr where this build has
-// none.
+// The loop of a variant's shape, or nullptr where this build has none.
 const ceiling_loop *ceiling_for(const func_scan_variant &variant);
 
 #endif

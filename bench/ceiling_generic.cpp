@@ -1,42 +1,73 @@
-// The ceilings where there is no assembly for them: the scan's own vectors,
-// each pinned to a register after every operation so that the compiler can
-// neither merge nor reorder the chains. Eight remainders, each with its own
-// subtraction, fold into four accumulators, one OR per remainder.
+// The ceilings where there is no assembly for them, in the scan's own
+// vectors and in the shape of each layout of layouts.h: a chain for each
+// vector, each with a quotient of its own that a pin keeps apart from the
+// others, and each remainder folded into the zero test once a step, as a
+// tree whose result one accumulator takes, as the variants do here.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 #include "ceiling.h"
-#include "scan_kernel.h"
+#include "lanes.h"
 
 namespace {
 
-template <int W> void chains(std::uint64_t steps) {
-  using V = typename kernel::Lanes<W>::U;
-  V q = ~V{};
-  kernel::pin(q);
-  V r0 = {}, r1 = {}, r2 = {}, r3 = {}, r4 = {}, r5 = {}, r6 = {}, r7 = {};
-  V a0 = {}, a1 = {}, a2 = {}, a3 = {};
-  for (std::uint64_t k = 0; k < steps; ++k) {
-    r0 -= q, r1 -= q, r2 -= q, r3 -= q, r4 -= q, r5 -= q, r6 -= q, r7 -= q;
-    kernel::pin(r0), kernel::pin(r1), kernel::pin(r2), kernel::pin(r3);
-    kernel::pin(r4), kernel::pin(r5), kernel::pin(r6), kernel::pin(r7);
-    a0 |= r0, a1 |= r1, a2 |= r2, a3 |= r3;
-    kernel::pin(a0), kernel::pin(a1), kernel::pin(a2), kernel::pin(a3);
-    a0 |= r4, a1 |= r5, a2 |= r6, a3 |= r7;
-    kernel::pin(a0), kernel::pin(a1), kernel::pin(a2), kernel::pin(a3);
-  }
-}
+template <int W, int Vectors> struct Chains {
+  using V = typename kernel::Lanes<W>::Unsigned;
 
-constexpr ceiling_loop kVector = {"vector", chains<4>, 8 * 4};
-constexpr ceiling_loop kScalar = {"scalar", chains<1>, 8};
+  // The OR of r[First] to r[First + Count - 1], as a balanced tree.
+  template <int First, int Count> static V tree(const V (&r)[Vectors]) {
+    if constexpr (Count == 1) {
+      return r[First];
+    } else {
+      return tree<First, Count / 2>(r) |
+             tree<First + Count / 2, Count - Count / 2>(r);
+    }
+  }
+
+  static void run(std::uint64_t steps) {
+    V q[Vectors];
+    V r[Vectors];
+    for (int j = 0; j < Vectors; ++j) {
+      q[j] = ~V{};
+      kernel::pin(q[j]);
+      r[j] = V{};
+    }
+    V acc = {};
+    for (std::uint64_t k = 0; k < steps; ++k) {
+      V folded = tree<0, Vectors>(r);
+      kernel::pin(folded);
+      acc |= folded;
+      kernel::pin(acc);
+      for (int j = 0; j < Vectors; ++j) {
+        r[j] -= q[j];
+      }
+    }
+    kernel::pin(acc);
+  }
+};
+
+// Each layout of this build's variants, by its shape.
+struct Shape {
+  int lanes;
+  int vectors;
+  // cppcheck-suppress unusedStructMember ; ceiling_for returns it
+  ceiling_loop loop;
+};
+
+const Shape kShapes[] = {
+    {4, 8, {Chains<4, 8>::run, 4 * 8}}, {4, 4, {Chains<4, 4>::run, 4 * 4}},
+    {1, 8, {Chains<1, 8>::run, 1 * 8}}, {1, 4, {Chains<1, 4>::run, 1 * 4}},
+    {1, 2, {Chains<1, 2>::run, 1 * 2}},
+};
 
 } // namespace
 
-// Every vector variant here has four lanes; the scalar one has one.
 const ceiling_loop *ceiling_for(const func_scan_variant &variant) {
-  switch (variant.layout.lanes) {
-  case 1:
-    return &kScalar;
-  case 4:
-    return &kVector;
-  default:
-    return nullptr;
-  }
+  const auto *shape =
+      std::find_if(std::begin(kShapes), std::end(kShapes), [&](const Shape &s) {
+        return s.lanes == variant.layout.lanes &&
+               s.vectors == variant.layout.vectors;
+      });
+  return shape == std::end(kShapes) ? nullptr : &shape->loop;
 }

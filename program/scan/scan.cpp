@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "layouts.h"
+
 #if defined(DIVISORS_SCAN_ARMHF) || defined(DIVISORS_SCAN_S390X)
 #include <sys/auxv.h>
 #endif

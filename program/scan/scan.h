@@ -17,21 +17,13 @@ std::int32_t func_scan_exact(std::int32_t n, std::int32_t from,
 using func_scan_fn = std::int32_t (*)(std::int32_t n, std::int32_t from);
 
 // How a build of the fast scan lays out its work: lanes to a vector, vectors
-// stepped side by side, and steps to a block.
+// stepped side by side, and steps to a block. Each variant's is in
+// layouts.h.
 struct func_scan_layout {
   int lanes;
   int vectors;
   std::uint32_t block;
 };
-
-// Chosen per instruction set by measurement. Eight vectors give a proven
-// step enough independent chains for a core with four vector pipes; scalar
-// code has general registers for four remainders, their quotients and four
-// accumulators only.
-inline constexpr func_scan_layout kScanAvx512 = {16, 8, 256};
-inline constexpr func_scan_layout kScanAvx2 = {8, 8, 256};
-inline constexpr func_scan_layout kScanVec128 = {4, 8, 256};
-inline constexpr func_scan_layout kScanScalar = {1, 4, 256};
 
 // One build of the fast scan for one instruction set.
 struct func_scan_variant {

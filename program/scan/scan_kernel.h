@@ -25,56 +25,26 @@
 // candidate's remainder is still computed and tested. A zero anywhere in a
 // block is found again by replaying the block with the corrected step.
 //
-// Each variant's translation unit includes this header and compiles it for
-// its own instruction set. Everything here has internal linkage, so that no
-// two variants can be merged by the linker.
+// The lanes and their primitives are in lanes.h, the division of stage 1 in
+// divide.h, the layouts in layouts.h. Each variant's translation unit
+// includes this header and compiles it for its own instruction set.
+// Everything here has internal linkage, so that no two variants can be
+// merged by the linker.
 #ifndef DIVISORS_PROGRAM_SCAN_KERNEL_H
 #define DIVISORS_PROGRAM_SCAN_KERNEL_H
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <functional>
-#include <iterator>
 #include <limits>
-#include <numeric>
-#include <utility>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-
+#include "divide.h"
+#include "lanes.h"
+#include "layouts.h"
 #include "scan.h"
+#include "takeover.h"
 
 namespace {
 namespace kernel {
-
-template <int W> struct Lanes {
-  // GCC drops vector_size from an alias that depends on W; typedef keeps it.
-  // NOLINTBEGIN(modernize-use-using)
-  typedef std::uint32_t U __attribute__((vector_size(4 * W)));
-  typedef std::int32_t S __attribute__((vector_size(4 * W)));
-  // NOLINTEND(modernize-use-using)
-};
-
-// The smallest candidate d with d * (d + stride) > n * stride. A binary
-// search in integers: a floating-point square root would cost the program
-// the maths library at start-up.
-inline std::int64_t one_step_threshold(std::int32_t n, std::int64_t stride) {
-  const std::int64_t target = std::int64_t{n} * stride;
-  std::int64_t low = 1; // low * (low + stride) may be <= target
-  std::int64_t high = std::int64_t{1} << 24; // high * (high + stride) > target
-  while (low < high) {
-    const std::int64_t mid = low + (high - low) / 2;
-    if (mid * (mid + stride) > target) {
-      high = mid;
-    } else {
-      low = mid + 1;
-    }
-  }
-  return low;
-}
 
 // The smallest s with s * s >= x, for the overflow bound below; a binary
 // search, so that the compiler's loop limit is never reached.
@@ -92,258 +62,53 @@ constexpr std::uint64_t ceil_sqrt(std::uint64_t x) {
   return low;
 }
 
-// Whether any lane of v has its sign bit set. The x86 forms gather the
-// sign bits in one instruction; the portable form, which the others share,
-// folds the lanes together by 64-bit words.
-template <class V> inline bool lanes_any_sign_portable(V v) {
-  if constexpr (sizeof(V) < sizeof(std::uint64_t)) {
-    return static_cast<std::int32_t>(v[0]) < 0;
-  } else {
-    std::uint64_t words[sizeof(V) / sizeof(std::uint64_t)];
-    std::memcpy(words, &v, sizeof(V));
-    const std::uint64_t all = std::accumulate(
-        std::begin(words), std::end(words), std::uint64_t{0}, std::bit_or<>());
-    return (all & 0x8000000080000000U) != 0;
-  }
-}
-
-template <class V> inline bool lanes_any_sign(V v) {
-#if defined(__AVX512F__)
-  if constexpr (sizeof(V) == 64) {
-    return _mm512_test_epi32_mask(reinterpret_cast<__m512i>(v),
-                                  _mm512_set1_epi32(INT32_MIN)) != 0;
-  }
-#endif
-#if defined(__AVX__)
-  if constexpr (sizeof(V) == 32) {
-    return _mm256_movemask_ps(reinterpret_cast<__m256>(v)) != 0;
-  }
-#endif
-#if defined(__SSE2__)
-  if constexpr (sizeof(V) == 16) {
-    return _mm_movemask_ps(reinterpret_cast<__m128>(v)) != 0;
-  }
-#endif
-  return lanes_any_sign_portable(v);
-}
-
-// a | b | c. AVX-512 has it as one instruction, which GCC does not always
-// find in the plain form; the portable form serves every other build.
-template <class V> inline V or3_portable(V a, V b, V c) { return a | b | c; }
-
-template <class V> inline V or3(V a, V b, V c) {
-#if defined(__AVX512F__)
-  if constexpr (sizeof(V) == 64) {
-    return reinterpret_cast<V>(_mm512_ternarylogic_epi32(
-        reinterpret_cast<__m512i>(a), reinterpret_cast<__m512i>(b),
-        reinterpret_cast<__m512i>(c), 0xFE));
-  }
-#endif
-  return or3_portable(a, b, c);
-}
-
-// Whether or3 is one instruction for vectors of this size.
-#if defined(__AVX512F__)
-template <class V> constexpr bool kHasOr3 = sizeof(V) == 64;
-#else
-template <class V> constexpr bool kHasOr3 = false;
-#endif
-
-// Whether x86 instructions on V overwrite their first operand: all scalar
-// ones, and vector ones before AVX.
-#if defined(__x86_64__) || defined(__i386__)
-#if defined(__AVX__)
-template <class V>
-constexpr bool kTwoOperand = sizeof(V) == sizeof(std::uint32_t);
-#else
-template <class V> constexpr bool kTwoOperand = true;
-#endif
-#else
-template <class V> constexpr bool kTwoOperand = false;
-#endif
-
-// The widest vector that this build keeps in one register, in bytes.
-#if defined(__AVX512F__)
-constexpr std::size_t kRegisterBytes = 64;
-#elif defined(__AVX__)
-constexpr std::size_t kRegisterBytes = 32;
-#elif defined(__SSE2__) || defined(__ARM_NEON) || defined(__ALTIVEC__) ||      \
-    defined(__VX__)
-constexpr std::size_t kRegisterBytes = 16;
-#else
-constexpr std::size_t kRegisterBytes = sizeof(std::uint32_t);
-#endif
-
-// Whether the compiler optimises this build.
-#if defined(__OPTIMIZE__)
-constexpr bool kOptimised = true;
-#else
-constexpr bool kOptimised = false;
-#endif
-
-// Keeps v in a register of its own at this point. Without it GCC
-// reassociates the unrolled OR chains of a proven block into a tree that
-// needs every remainder at once, and spills them to the stack. GCC binds a
-// vector of one lane to a general register as it is; clang cannot, so
-// there it goes through a scalar copy, which GCC would shuffle between
-// registers at every pin. One wider than a register, as in a layout built
-// for a narrower instruction set, cannot be pinned and is left alone.
-template <class V> inline void pin(V &v) {
-  if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
-#if defined(__clang__)
-    std::uint32_t x = v[0];
-    asm volatile("" : "+r"(x));
-    v[0] = x;
-#else
-    asm volatile("" : "+r"(v));
-#endif
-  } else if constexpr (sizeof(V) <= kRegisterBytes) {
-#if defined(__x86_64__) || defined(__i386__) || defined(__ALTIVEC__) ||        \
-    defined(__VX__)
-    asm volatile("" : "+v"(v));
-#elif defined(__aarch64__) || defined(__arm__)
-    asm volatile("" : "+w"(v));
-#endif
-  }
-}
-
-// The vector registers of this build. Only x86 without AVX-512 has as few
-// as sixteen, where eight remainders, their quotients and the fold do not
-// all fit.
-#if (defined(__x86_64__) || defined(__i386__)) && !defined(__AVX512F__)
-constexpr int kVectorRegisters = 16;
-#else
-constexpr int kVectorRegisters = 32;
-#endif
-
-// Returns v through an address that the compiler cannot see through, so
-// that what it points to is read from memory at every use. x86 subtracts
-// straight from memory, and where the registers are short clang keeps all
-// of a proven step's quotients in them and spills remainders instead,
-// twice over a step; so with clang half the quotients are read from memory.
-// GCC chooses well by itself, and reading them all from memory would
-// saturate the loads of some cores.
-#if defined(__clang__)
-constexpr bool kSpillsRemainders = true;
-#else
-constexpr bool kSpillsRemainders = false;
-#endif
-
-template <class V> inline const V *from_memory(const V *v) {
-  asm volatile("" : "+r"(v));
-  return v;
-}
-
-// Tests the candidates from to to - 1, all in [1, n), W at a time by
-// division in double precision, and returns the first that divides n, or
-// to. Both n and d are exact doubles below 2^31, and truncating the
-// rounded quotient gives floor(n / d) exactly: where d does not divide n,
-// n / d = k - j / d for whole k and j with 0 < j < d, which lies below k by
-// more than 1 / (d * k) > 2^-32 of k, while rounding moves a quotient by at
-// most 2^-53 of itself. So r = n - q * d is the exact remainder, and q * d
-// <= n cannot overflow. The dividers of a vector unit take several lanes at
-// a time where an integer divider takes one candidate.
-template <int W> struct Divide {
-  using Vu = typename Lanes<W>::U;
-  using Vs = typename Lanes<W>::S;
-  // NOLINTNEXTLINE(modernize-use-using)
-  typedef double Vd __attribute__((vector_size(8 * W)));
-
-  using HalfLanes = std::make_index_sequence<W / 2>;
-  using AllLanes = std::make_index_sequence<W>;
-
-  // Lanes First to First + W / 2 - 1 of v.
-  template <int First, std::size_t... I>
-  static auto half(Vs v, std::index_sequence<I...> /*unused*/) {
-    return __builtin_shufflevector(v, v, (First + I)...);
-  }
-
-  // The lanes of low, then those of high.
-  template <class H, std::size_t... I>
-  static Vs joined(H low, H high, std::index_sequence<I...> /*unused*/) {
-    return __builtin_shufflevector(low, high, I...);
-  }
-
-  // floor(n / d) in every lane; every lane of nd holds n. Without the
-  // optimiser, doubles wider than a register are converted a half at a
-  // time: there g++ 12 stops with an internal compiler error (in
-  // extract_insn) on sixteen lanes at once, two AVX-512 registers. The
-  // optimiser splits the wide form itself, into code that divides a
-  // quarter to a third faster than that of the halves.
-  static Vs quotients(std::int32_t n, const Vd &nd, Vs d) {
-    if constexpr (!kOptimised && sizeof(Vd) > kRegisterBytes && W > 1) {
-      using Half = Divide<W / 2>;
-      const typename Half::Vd half_nd =
-          static_cast<double>(n) - typename Half::Vd{};
-      const auto low = Half::quotients(n, half_nd, half<0>(d, HalfLanes{}));
-      const auto high =
-          Half::quotients(n, half_nd, half<W / 2>(d, HalfLanes{}));
-      return joined(low, high, AllLanes{});
-    } else {
-      return __builtin_convertvector(nd / __builtin_convertvector(d, Vd), Vs);
-    }
-  }
-
-  static std::int32_t scan(std::int32_t n, std::int32_t from, std::int32_t to) {
-    Vs iota;
-    for (int i = 0; i < W; ++i) {
-      iota[i] = i;
-    }
-    const Vd nd = static_cast<double>(n) - Vd{};
-    std::int32_t first = from;
-    for (; to - first >= W; first += W) {
-      const Vs d = first + iota;
-      const Vs q = quotients(n, nd, d);
-      const Vs r = n - q * d;
-      if (lanes_any_sign(reinterpret_cast<Vu>(r == 0))) {
-        return func_scan_exact(n, first, first + W);
-      }
-    }
-    return func_scan_exact(n, first, to);
-  }
-};
-
-// W lanes in each of U independent vectors: U chains keep the pipelines
-// busy. B is the length of a block, the unit of both the proof and the look
+// Width lanes in each of Vectors independent vectors, so that as many
+// chains keep the pipelines busy; the stride L is Width * Vectors. Block is
+// the length of a block in steps, the unit of both the proof and the look
 // for a zero remainder.
-template <int W, int U, std::uint32_t B> struct Kernel {
-  using Vu = typename Lanes<W>::U;
-  using Vs = typename Lanes<W>::S;
-  static constexpr std::uint32_t kStride = W * U;
+template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
+  using Vu = typename Lanes<Width>::Unsigned;
+  using Vs = typename Lanes<Width>::Signed;
+  static constexpr std::uint32_t kStride = Width * Vectors;
 
-  // How many of a proven step's quotient vectors it reads from memory; see
-  // from_memory.
-  static constexpr int kQuotientsInMemory =
-      kSpillsRemainders &&
-              sizeof(Vu) > sizeof(std::uint32_t) && kVectorRegisters < 2 * U + 4
-          ? U / 2
-          : 0;
+  // How many of a proven step's quotient vectors it reads through
+  // from_memory: half of them where a three-operand step's remainders,
+  // quotients, the tree's temporary and the accumulator do not all fit the
+  // registers and the compiler would spill remainders instead.
+  static constexpr int
+      kQuotientsInMemory = kCompilerSpillsRemainders &&
+                                   sizeof(Vu) > sizeof(std::uint32_t) &&
+                                   !kTwoOperand<Vu> && !kHasOr3<Vu> &&
+                                   2 * Vectors + 2 > kVectorRegisters
+                               ? Vectors / 2
+                               : 0;
 
-  // Lanes start at a d with d * (d + L) > n * L, so q * L <= n * L / d stays
-  // below d + L, which is at most this. The proof's bound B * q * L must fit
+  // The largest quotient times the stride that a lane can hold. Lanes start
+  // at a d with d * (d + L) > n * L, so q * L <= n * L / d stays below
+  // d + L, which is at most this. The proof's bound Block * q * L must fit
   // in a signed lane.
-  static constexpr std::uint64_t kMaxQs =
+  static constexpr std::uint64_t kMaxQuotientStride =
       ceil_sqrt(std::uint64_t{kStride} << 31) + 1 + kStride;
-  static_assert(B * kMaxQs <
+  static_assert(Block * kMaxQuotientStride <
                     std::uint64_t{std::numeric_limits<std::int32_t>::max()},
                 "the proof's bound must not overflow a lane");
 
-  // Lane j * W + i of a state holds candidate d; m is its remainder minus
+  // Lane j * Width + i of a state holds candidate d; m is its remainder minus
   // one, all ones exactly when d divides n, and qs its quotient times the
   // stride. Unsigned lanes wrap, so candidates stepped past n stay defined.
   struct State {
-    Vu m[U];
-    Vu qs[U];
-    Vu d[U];
+    Vu m[Vectors];
+    Vu qs[Vectors];
+    Vu d[Vectors];
   };
 
   static State start(std::int32_t n, std::int32_t first) {
     State st;
     const auto un = static_cast<std::uint32_t>(n);
-    for (int j = 0; j < U; ++j) {
-      for (int i = 0; i < W; ++i) {
+    for (int j = 0; j < Vectors; ++j) {
+      for (int i = 0; i < Width; ++i) {
         const std::uint32_t d = static_cast<std::uint32_t>(first) +
-                                static_cast<std::uint32_t>(j * W + i);
+                                static_cast<std::uint32_t>(j * Width + i);
         st.m[j][i] = un % d - 1U;
         st.qs[j][i] = un / d * kStride;
         st.d[j][i] = d;
@@ -354,7 +119,7 @@ template <int W, int U, std::uint32_t B> struct Kernel {
 
   // Moves every lane on by the stride, correcting where the quotient drops.
   static void step(State &st) {
-    for (int j = 0; j < U; ++j) {
+    for (int j = 0; j < Vectors; ++j) {
       const Vu m = st.m[j] - st.qs[j];
       const Vu d = st.d[j] + kStride;
       // The remainder went below zero: one correction brings it back.
@@ -368,7 +133,7 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   // The lanes' sign bits, set where a remainder is zero.
   static Vu zeros(const State &st) {
     Vu marks = st.m[0];
-    for (int j = 1; j < U; ++j) {
+    for (int j = 1; j < Vectors; ++j) {
       marks |= st.m[j];
     }
     return marks;
@@ -376,8 +141,8 @@ template <int W, int U, std::uint32_t B> struct Kernel {
 
   // The smallest dividing candidate of the current iteration, or 0.
   static std::int32_t first_zero(const State &st) {
-    for (int j = 0; j < U; ++j) {
-      for (int i = 0; i < W; ++i) {
+    for (int j = 0; j < Vectors; ++j) {
+      for (int i = 0; i < Width; ++i) {
         if (st.m[j][i] == UINT32_MAX) {
           return static_cast<std::int32_t>(st.d[j][i]);
         }
@@ -386,17 +151,17 @@ template <int W, int U, std::uint32_t B> struct Kernel {
     return 0;
   }
 
-  // The proof's bound, B * q * L - 1 in every lane: a block is proven when
+  // The proof's bound, Block * q * L - 1 in every lane: a block is proven when
   // each remainder minus one reaches it. It changes only with the quotients.
-  static void bounds(const State &st, Vu (&bound)[U]) {
-    for (int j = 0; j < U; ++j) {
-      bound[j] = st.qs[j] * B - 1U;
+  static void bounds(const State &st, Vu (&bound)[Vectors]) {
+    for (int j = 0; j < Vectors; ++j) {
+      bound[j] = st.qs[j] * Block - 1U;
     }
   }
 
-  static bool proven(const State &st, const Vu (&bound)[U]) {
+  static bool proven(const State &st, const Vu (&bound)[Vectors]) {
     Vu short_of = {};
-    for (int j = 0; j < U; ++j) {
+    for (int j = 0; j < Vectors; ++j) {
       short_of |= reinterpret_cast<Vu>(reinterpret_cast<Vs>(st.m[j]) <
                                        reinterpret_cast<Vs>(bound[j]));
     }
@@ -404,7 +169,7 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   }
 
   // The OR of vectors First to First + Count - 1 of m, as a balanced tree.
-  template <int First, int Count> static Vu tree(const Vu (&m)[U]) {
+  template <int First, int Count> static Vu tree(const Vu (&m)[Vectors]) {
     if constexpr (Count == 1) {
       return m[First];
     } else {
@@ -415,23 +180,24 @@ template <int W, int U, std::uint32_t B> struct Kernel {
 
   // Folds every fourth part of a step's remainders, from part First on,
   // into acc, one instruction to a part and pinned after each. A part is a
-  // pair of vectors where or3 is one instruction, else one vector.
-  template <int First> static void fold_into(Vu &acc, const Vu (&m)[U]) {
+  // pair of vectors where a three-input OR is one instruction, else one
+  // vector.
+  template <int First> static void fold_into(Vu &acc, const Vu (&m)[Vectors]) {
     if constexpr (kHasOr3<Vu>) {
-      static_assert(U % 2 == 0, "pairs of vectors");
-      for (int i = First; i < U / 2; i += 4) {
-        acc = or3(acc, m[2 * i], m[2 * i + 1]);
+      static_assert(Vectors % 2 == 0, "pairs of vectors");
+      for (int i = First; i < Vectors / 2; i += 4) {
+        acc = acc | m[2 * i] | m[2 * i + 1];
         pin(acc);
       }
     } else {
-      for (int i = First; i < U; i += 4) {
+      for (int i = First; i < Vectors; i += 4) {
         acc |= m[i];
         pin(acc);
       }
     }
   }
 
-  // Runs a proven block of steps, of B or fewer: the subtraction and the
+  // Runs a proven block of steps, of Block or fewer: the subtraction and the
   // zero test only. The candidates are not stepped; the caller adds the
   // block's length at its end. Returns the sign bits of every remainder.
   //
@@ -448,9 +214,9 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   // pins stop the compiler from re-associating the folds, which would
   // chain more operations onto an accumulator or add ORs.
   static Vu proven_block(State &st, std::uint32_t block) {
-    Vu m[U];
-    Vu qs[U];
-    for (int j = 0; j < U; ++j) {
+    Vu m[Vectors];
+    Vu qs[Vectors];
+    for (int j = 0; j < Vectors; ++j) {
       m[j] = st.m[j];
       qs[j] = st.qs[j];
     }
@@ -463,6 +229,7 @@ template <int W, int U, std::uint32_t B> struct Kernel {
       Vu a2 = {};
       Vu a3 = {};
       for (std::uint32_t k = 0; k < block; ++k) {
+        mark_proven_step<Vectors, kHasOr3<Vu> ? Vectors / 2 : Vectors>();
         fold_into<0>(a0, m);
         fold_into<1>(a1, m);
         fold_into<2>(a2, m);
@@ -472,14 +239,15 @@ template <int W, int U, std::uint32_t B> struct Kernel {
       marks = (a0 | a1) | (a2 | a3);
     } else {
       for (std::uint32_t k = 0; k < block; ++k) {
-        Vu step_marks = tree<0, U>(m);
+        mark_proven_step<Vectors, Vectors>();
+        Vu step_marks = tree<0, Vectors>(m);
         pin(step_marks);
         marks |= step_marks;
         pin(marks);
         subtract(m, qs);
       }
     }
-    for (int j = 0; j < U; ++j) {
+    for (int j = 0; j < Vectors; ++j) {
       st.m[j] = m[j];
       st.d[j] += block * kStride;
     }
@@ -487,14 +255,14 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   }
 
   // One proven step of the remainders.
-  static void subtract(Vu (&m)[U], const Vu (&qs)[U]) {
+  static void subtract(Vu (&m)[Vectors], const Vu (&qs)[Vectors]) {
     if constexpr (kQuotientsInMemory > 0) {
       const Vu *q = from_memory(qs);
-      for (int j = 0; j < U; ++j) {
-        m[j] -= j < U - kQuotientsInMemory ? qs[j] : q[j];
+      for (int j = 0; j < Vectors; ++j) {
+        m[j] -= j < Vectors - kQuotientsInMemory ? qs[j] : q[j];
       }
     } else {
-      for (int j = 0; j < U; ++j) {
+      for (int j = 0; j < Vectors; ++j) {
         m[j] -= qs[j];
       }
     }
@@ -516,12 +284,12 @@ template <int W, int U, std::uint32_t B> struct Kernel {
   static std::int32_t run(std::int32_t n, std::int32_t first,
                           std::uint32_t iterations) {
     State st = start(n, first);
-    Vu bound[U];
+    Vu bound[Vectors];
     bounds(st, bound);
     auto block_first = static_cast<std::uint32_t>(first);
     while (iterations > 0) {
-      // A bound proven for B steps holds for the shorter last block too.
-      const std::uint32_t block = std::min(iterations, B);
+      // A bound proven for Block steps holds for the shorter last block too.
+      const std::uint32_t block = std::min(iterations, Block);
       bool hit = false;
       if (proven(st, bound)) {
         hit = lanes_any_sign(proven_block(st, block));
@@ -556,13 +324,13 @@ template <int W, int U, std::uint32_t B> struct Kernel {
     if (from >= n || n - from < static_cast<std::int32_t>(kStride)) {
       return func_scan_exact(n, from, n);
     }
-    const auto threshold = static_cast<std::int32_t>(
-        std::min<std::int64_t>(one_step_threshold(n, kStride), n));
+    const auto threshold =
+        static_cast<std::int32_t>(lanes_take_over(n, kStride));
     std::int32_t d = from;
     if (d < threshold) {
       // A build without vectors divides one candidate at a time.
-      if constexpr (W > 1) {
-        d = Divide<W>::scan(n, d, threshold);
+      if constexpr (Width > 1) {
+        d = Divide<Width>::scan(n, d, threshold);
       } else {
         d = func_scan_exact(n, d, threshold);
       }
@@ -585,9 +353,9 @@ template <int W, int U, std::uint32_t B> struct Kernel {
 };
 
 // The scan with one of the layouts named in scan.h.
-template <const func_scan_layout &L>
+template <const func_scan_layout &Layout>
 std::int32_t scan_with(std::int32_t n, std::int32_t from) {
-  return Kernel<L.lanes, L.vectors, L.block>::scan(n, from);
+  return Kernel<Layout.lanes, Layout.vectors, Layout.block>::scan(n, from);
 }
 
 } // namespace kernel

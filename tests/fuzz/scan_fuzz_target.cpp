@@ -23,6 +23,7 @@
 
 #include "scan.h"
 #include "scan_layout16.h"
+#include "takeover.h"
 
 namespace {
 
@@ -112,22 +113,6 @@ private:
   std::size_t at_ = 0;
 };
 
-// The smallest d with d * (d + stride) > n * stride: from there on the
-// lanes take over from division.
-std::int64_t takeover(std::int64_t n, std::int64_t stride) {
-  std::int64_t low = 1;
-  std::int64_t high = std::int64_t{1} << 24;
-  while (low < high) {
-    const std::int64_t mid = (low + high) / 2;
-    if (mid * (mid + stride) > n * stride) {
-      high = mid;
-    } else {
-      low = mid + 1;
-    }
-  }
-  return low;
-}
-
 struct Scan {
   std::int64_t n;
   std::int64_t from;
@@ -172,7 +157,7 @@ Scan around_takeover(Bytes &in, const Variant &v) {
       1, m * v.stride + in.below(4 * v.stride) - 2 * v.stride);
   const std::int64_t n = std::min(kMax, m * p);
   const std::int64_t from =
-      takeover(n, v.stride) + in.below(4 * v.stride) - 3 * v.stride;
+      lanes_take_over(n, v.stride) + in.below(4 * v.stride) - 3 * v.stride;
   return {n, std::clamp<std::int64_t>(from, 1, std::max<std::int64_t>(1, p))};
 }
 
@@ -186,7 +171,7 @@ Scan at_division_seam(Bytes &in, const Variant &v) {
   const std::int64_t back = in.below(4 * v.lanes + 1);
   for (std::int64_t p = std::max<std::int64_t>(1, (m - 2) * v.stride);
        p <= (m + 2) * v.stride && m * p <= kMax; ++p) {
-    if (takeover(m * p, v.stride) == p + below) {
+    if (lanes_take_over(m * p, v.stride) == p + below) {
       return {m * p, std::max<std::int64_t>(1, p - back)};
     }
   }

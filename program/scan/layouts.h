@@ -1,0 +1,60 @@
+// How each variant of the scan lays out its work, from the registers of
+// the instruction set that it is built for: one row a layout, with its
+// reason. A proven step holds each vector's remainder and its quotient,
+// and the accumulators of the zero test: with three-operand code one, the
+// OR of the step's vectors taken as a tree first (one temporary); with
+// two-operand x86 code, or AVX-512's three-input OR, four. x86 can
+// subtract a quotient straight from memory, which the others cannot. The
+// codegen check holds every layout's emitted step against these counts.
+#ifndef DIVISORS_PROGRAM_SCAN_LAYOUTS_H
+#define DIVISORS_PROGRAM_SCAN_LAYOUTS_H
+
+#include "scan.h"
+
+// AVX-512, 32 registers: 8 remainders, 8 quotients and 4 accumulators.
+inline constexpr func_scan_layout kScanAvx512 = {16, 8, 256};
+// AVX2, 16 registers: 8 remainders, the tree's temporary and the
+// accumulator; most quotients are memory operands.
+inline constexpr func_scan_layout kScanAvx2 = {8, 8, 256};
+
+#if defined(__x86_64__)
+// SSE2, 16 registers: 8 remainders and 4 accumulators; the quotients are
+// memory operands.
+inline constexpr func_scan_layout kScanVec128 = {4, 8, 256};
+// 15 general registers: 4 remainders, 4 quotients, 4 accumulators and the
+// counter. Eight vectors were measured slower: they do not fit.
+inline constexpr func_scan_layout kScanScalar = {1, 4, 256};
+#elif defined(__i386__)
+// SSE2, 8 registers: 4 remainders and 4 accumulators; the quotients are
+// memory operands.
+inline constexpr func_scan_layout kScanVec128 = {4, 4, 256};
+// 7 general registers: 2 remainders, 2 accumulators, the counter and its
+// limit; the quotients are memory operands.
+inline constexpr func_scan_layout kScanScalar = {1, 2, 256};
+#elif defined(__arm__)
+// NEON, 16 quadword registers: 4 remainders, 4 quotients, the tree's
+// temporaries and the accumulator.
+inline constexpr func_scan_layout kScanVec128 = {4, 4, 256};
+// 13 general registers for the loop: 4 remainders, 4 quotients, the
+// tree's temporary, the accumulator and the counter.
+inline constexpr func_scan_layout kScanScalar = {1, 4, 256};
+#elif defined(__aarch64__) || defined(__powerpc64__) || defined(__mips__) ||   \
+    defined(__riscv)
+// 32 vector registers (AArch64 NEON, POWER VSX's vector half): 8
+// remainders, 8 quotients, the tree and the accumulator.
+inline constexpr func_scan_layout kScanVec128 = {4, 8, 256};
+// 31 general registers: 8 remainders, 8 quotients, the tree, the
+// accumulator and the counter.
+inline constexpr func_scan_layout kScanScalar = {1, 8, 256};
+#elif defined(__s390x__)
+// The z13 vector facility, 32 registers: as AArch64.
+inline constexpr func_scan_layout kScanVec128 = {4, 8, 256};
+// 16 general registers, some of them the system's: 4 remainders, 4
+// quotients, the tree, the accumulator and the counter.
+inline constexpr func_scan_layout kScanScalar = {1, 4, 256};
+#else
+// Elsewhere, no vector variant; at least 16 general registers.
+inline constexpr func_scan_layout kScanScalar = {1, 4, 256};
+#endif
+
+#endif

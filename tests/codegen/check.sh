@@ -1,0 +1,46 @@
+#!/bin/sh
+# The codegen check: disassembles each scan variant's object with the
+# toolchain's objdump, finds its proven step's loop by the symbol that the
+# kernel places in it, and holds the loop against the ideal for its layout
+# (see proven_step.awk). Prints a table, a row a loop; fails on a spill,
+# an extra instruction, or a variant without its loop.
+# Usage: check.sh <objdump> <isa> <variant,...> <object>...
+# A 128-bit variant (sse2, neon, vsx, vx) is built from scan_vec128.cpp,
+# each other from scan_<variant>.cpp.
+objdump=$1 isa=$2 variants=$3
+shift 3
+here=$(dirname "$0")
+status=0
+# vectors and folds: what the layout needs, its vectors and the ORs that
+# fold them; sub, or, reads, stores, other: the instructions of the loop.
+printf '%-8s %7s %5s %4s %4s %5s %6s %5s  %s\n' variant vectors folds sub or \
+  reads stores other verdict
+for variant in $(echo "$variants" | tr ',' ' '); do
+  case $variant in
+  avx512 | avx2 | scalar) source=scan_$variant.cpp ;;
+  *) source=scan_vec128.cpp ;;
+  esac
+  object=
+  for candidate in "$@"; do
+    case ${candidate##*/} in
+    "$source".o | "$source".obj) object=$candidate ;;
+    esac
+  done
+  if [ -z "$object" ]; then
+    echo "check.sh: no object for $variant ($source)" >&2
+    status=1
+    continue
+  fi
+  rows=$("$objdump" -d --no-show-raw-insn "$object" |
+    awk -v isa="$isa" -f "$here/proven_step.awk") || status=1
+  if [ -z "$rows" ]; then
+    echo "check.sh: no proven step in $object" >&2
+    status=1
+    continue
+  fi
+  echo "$rows" | while read -r vectors folds subs ors reads stores other verdict; do
+    printf '%-8s %7s %5s %4s %4s %5s %6s %5s  %s\n' "$variant" "$vectors" \
+      "$folds" "$subs" "$ors" "$reads" "$stores" "$other" "$verdict"
+  done
+done
+exit $status
