@@ -14,7 +14,10 @@
 // AVX-512, 32 registers: 8 remainders, 8 quotients and 4 accumulators.
 inline constexpr func_scan_layout kScanAvx512 = {16, 8, 256};
 // AVX2, 16 registers: 8 remainders, the tree's temporary and the
-// accumulator; most quotients are memory operands.
+// accumulator; most quotients are memory operands. Eight vectors rather
+// than four: on a Zen 5, which does four 256-bit operations a cycle, four
+// reached 0.68 of the ceiling and eight 0.93; on a Zen 1, which does two,
+// 0.99 and 0.92.
 inline constexpr func_scan_layout kScanAvx2 = {8, 8, 256};
 
 #if defined(__x86_64__)

@@ -16,17 +16,19 @@
 // 3. The last few candidates before n, fewer than L, are divided one by one.
 //
 // Most of the time not even that one correction is due. If a block of B
-// steps starts with r >= B * q * L in every lane, then r - k * q * L stays
-// in [0, r] for every k up to B, and n = q * (d + k * L) + (r - k * q * L):
-// each value is already the exact remainder, and q does not change. Such a
-// proven block runs only the subtraction and the zero test, each remainder
-// folded into it once (see proven_block); a block that cannot be proven
-// runs the corrected step. The proof only rules out the corrections: every
-// candidate's remainder is still computed and tested. A zero anywhere in a
-// block is found again by replaying the block with the corrected step.
+// steps (Block below) starts with r >= B * q * L in every lane, then
+// r - k * q * L stays in [0, r] for every k up to B, and
+// n = q * (d + k * L) + (r - k * q * L): each value is already the exact
+// remainder, and q does not change. Such a proven block runs only the
+// subtraction and the zero test, each remainder folded into it once (see
+// proven_block); a block that cannot be proven runs the corrected step.
+// The proof only rules out the corrections: every candidate's remainder is
+// still computed and tested. A zero anywhere in a block is found again by
+// replaying the block with the corrected step.
 //
 // The lanes and their primitives are in lanes.h, the division of stage 1 in
-// divide.h, the layouts in layouts.h. Each variant's translation unit
+// divide.h, the point where the lanes take over in takeover.h, the layouts
+// in layouts.h. Each variant's translation unit
 // includes this header and compiles it for its own instruction set.
 // Everything here has internal linkage, so that no two variants can be
 // merged by the linker.
