@@ -117,9 +117,11 @@ constexpr bool kOptimised = true;
 constexpr bool kOptimised = false;
 #endif
 
-// Keeps v in a register of its own at this point. Without it GCC
-// reassociates the unrolled OR chains of a proven block into a tree that
-// needs every remainder at once, and spills them to the stack. GCC binds a
+// Keeps v in a register of its own at this point, so that the compiler
+// cannot re-associate the folds of a proven step. Without the pins, GCC
+// 12's two-operand steps gain register copies and memory reads, as the
+// codegen check shows: SSE2 four more instructions and one more read, the
+// x86 scalar step eight more instructions and four reads. GCC binds a
 // vector of one lane to a general register as it is; clang cannot, so
 // there it goes through a scalar copy, which GCC would shuffle between
 // registers at every pin. One wider than a register, as in a layout built
