@@ -15,16 +15,6 @@ namespace {
 template <int W, int Vectors> struct Chains {
   using V = typename kernel::Lanes<W>::Unsigned;
 
-  // The OR of r[First] to r[First + Count - 1], as a balanced tree.
-  template <int First, int Count> static V tree(const V (&r)[Vectors]) {
-    if constexpr (Count == 1) {
-      return r[First];
-    } else {
-      return tree<First, Count / 2>(r) |
-             tree<First + Count / 2, Count - Count / 2>(r);
-    }
-  }
-
   static void run(std::uint64_t steps) {
     V q[Vectors];
     V r[Vectors];
@@ -35,7 +25,7 @@ template <int W, int Vectors> struct Chains {
     }
     V acc = {};
     for (std::uint64_t k = 0; k < steps; ++k) {
-      V folded = tree<0, Vectors>(r);
+      V folded = kernel::or_tree<0, Vectors>(r);
       kernel::pin(folded);
       acc |= folded;
       kernel::pin(acc);
@@ -43,7 +33,6 @@ template <int W, int Vectors> struct Chains {
         r[j] -= q[j];
       }
     }
-    kernel::pin(acc);
   }
 };
 
@@ -55,11 +44,12 @@ struct Shape {
   ceiling_loop loop;
 };
 
-const Shape kShapes[] = {
-    {4, 8, {Chains<4, 8>::run, 4 * 8}}, {4, 4, {Chains<4, 4>::run, 4 * 4}},
-    {1, 8, {Chains<1, 8>::run, 1 * 8}}, {1, 4, {Chains<1, 4>::run, 1 * 4}},
-    {1, 2, {Chains<1, 2>::run, 1 * 2}},
-};
+template <int W, int Vectors> constexpr Shape shape() {
+  return {W, Vectors, {Chains<W, Vectors>::run, W * Vectors}};
+}
+
+const Shape kShapes[] = {shape<4, 8>(), shape<4, 4>(), shape<1, 8>(),
+                         shape<1, 4>(), shape<1, 2>()};
 
 } // namespace
 

@@ -15,26 +15,10 @@
 
 namespace {
 
-// Quotients read from memory: all ones, as every lane of a stride has, in
-// memory that stays in the first-level cache.
-alignas(64) const std::uint32_t kQuotients[8][16] = {
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-    {~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U, ~0U,
-     ~0U},
-};
+// Quotients read from memory, in memory that stays in the first-level
+// cache. Their values do not matter: a subtraction takes as long whatever
+// it subtracts.
+alignas(64) const std::uint32_t kQuotients[8][16] = {};
 
 // Eight vectors of sixteen lanes, every quotient in a register of its own
 // (zmm16 to zmm23): 8 vpsubd and 4 vpternlogd a step. Only code built for
@@ -192,11 +176,16 @@ struct Pairing {
   int vectors;
 };
 
+constexpr Pairing pairing(func_scan_fn variant, void (*run)(std::uint64_t),
+                          int lanes, int vectors) {
+  return {variant, {run, lanes * vectors}, lanes, vectors};
+}
+
 const Pairing kPairings[] = {
-    {func_scan_avx512, {avx512, 16 * 8}, 16, 8},
-    {func_scan_avx2, {avx2, 8 * 8}, 8, 8},
-    {func_scan_vec128, {sse2, 4 * 8}, 4, 8},
-    {func_scan_scalar, {scalar, 1 * 4}, 1, 4},
+    pairing(func_scan_avx512, avx512, 16, 8),
+    pairing(func_scan_avx2, avx2, 8, 8),
+    pairing(func_scan_vec128, sse2, 4, 8),
+    pairing(func_scan_scalar, scalar, 1, 4),
 };
 
 } // namespace

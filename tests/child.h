@@ -43,6 +43,9 @@ Result Run(const Launch &launch);
 // limit that holds.
 const char *unsupported(const Launch &launch);
 
+// Why this platform cannot start a program at all, or null.
+inline const char *cannot_start() { return unsupported(Launch{}); }
+
 // What the program writes on this platform where platforms differ, with
 // line feeds, which native() turns into the platform's line ends.
 struct Texts {

@@ -20,9 +20,6 @@ child::Result run(const std::string &input,
   return child::Run(launch);
 }
 
-// Why the program cannot be started here, or null.
-const char *cannot_start() { return child::unsupported(child::Launch{}); }
-
 struct CliCase {
   const char *name;
   const char *input;
@@ -34,7 +31,7 @@ void PrintTo(const CliCase &c, std::ostream *os) { *os << c.name; }
 class CliTest : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliTest, ListsProperDivisors) {
-  if (const char *why = cannot_start()) {
+  if (const char *why = child::cannot_start()) {
     GTEST_SKIP() << why;
   }
   const CliCase &c = GetParam();
@@ -75,7 +72,7 @@ const CliCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, CliTest, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(Cli, IgnoresCommandLine) {
-  if (const char *why = cannot_start()) {
+  if (const char *why = child::cannot_start()) {
     GTEST_SKIP() << why;
   }
   const child::Result result = run("12\n", {"--help", "60", "-"});
@@ -113,7 +110,7 @@ const Range kRanges[] = {
 class BruteForceTest : public ::testing::TestWithParam<Range> {};
 
 TEST_P(BruteForceTest, AgreesWithBruteForce) {
-  if (const char *why = cannot_start()) {
+  if (const char *why = child::cannot_start()) {
     GTEST_SKIP() << why;
   }
   const Range &range = GetParam();

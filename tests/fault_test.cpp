@@ -13,9 +13,6 @@
 
 namespace {
 
-// Why the program cannot be started here, or null.
-const char *cannot_start() { return child::unsupported(child::Launch{}); }
-
 child::Result run(child::Launch launch) {
   if (launch.program.empty()) {
     launch.program = DIVISORS_BINARY;
@@ -133,7 +130,7 @@ TEST(Faults, CloseErrorIsReported) {
   if (close_fails_launcher() == nullptr) {
     GTEST_SKIP() << "no seccomp launcher here";
   }
-  if (const char *why = cannot_start()) {
+  if (const char *why = child::cannot_start()) {
     GTEST_SKIP() << why;
   }
   const child::Result result =
@@ -217,7 +214,7 @@ child::Result run_failing(int fail_at) {
 }
 
 TEST(Faults, EveryAllocationFailureIsReported) {
-  if (const char *why = cannot_start()) {
+  if (const char *why = child::cannot_start()) {
     GTEST_SKIP() << why;
   }
   for (int k = 1; k <= kAllocations; ++k) {
@@ -239,7 +236,7 @@ TEST(Faults, EveryAllocationFailureIsReported) {
 }
 
 TEST(Faults, NoAllocationBeyondTheLast) {
-  if (const char *why = cannot_start()) {
+  if (const char *why = child::cannot_start()) {
     GTEST_SKIP() << why;
   }
   const child::Result result = run_failing(kAllocations + 1);

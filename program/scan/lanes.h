@@ -76,6 +76,17 @@ template <class V> constexpr bool kHasOr3 = sizeof(V) == 64;
 template <class V> constexpr bool kHasOr3 = false;
 #endif
 
+// The OR of v[First] to v[First + Count - 1], as a balanced tree.
+template <int First, int Count, class V, std::size_t N>
+inline V or_tree(const V (&v)[N]) {
+  if constexpr (Count == 1) {
+    return v[First];
+  } else {
+    return or_tree<First, Count / 2>(v) |
+           or_tree<First + Count / 2, Count - Count / 2>(v);
+  }
+}
+
 // Whether x86 instructions on V overwrite their first operand: all scalar
 // ones, and vector ones before AVX.
 #if defined(__x86_64__) || defined(__i386__)

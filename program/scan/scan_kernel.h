@@ -170,16 +170,6 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
     return !lanes_any_sign(short_of);
   }
 
-  // The OR of vectors First to First + Count - 1 of m, as a balanced tree.
-  template <int First, int Count> static Vu tree(const Vu (&m)[Vectors]) {
-    if constexpr (Count == 1) {
-      return m[First];
-    } else {
-      return tree<First, Count / 2>(m) |
-             tree<First + Count / 2, Count - Count / 2>(m);
-    }
-  }
-
   // Folds every fourth part of a step's remainders, from part First on,
   // into acc, one instruction to a part and pinned after each. A part is a
   // pair of vectors where a three-input OR is one instruction, else one
@@ -242,7 +232,7 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
     } else {
       for (std::uint32_t k = 0; k < block; ++k) {
         mark_proven_step<Vectors, Vectors>();
-        Vu step_marks = tree<0, Vectors>(m);
+        Vu step_marks = or_tree<0, Vectors>(m);
         pin(step_marks);
         marks |= step_marks;
         pin(marks);
