@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The benchmarks' build, and both charts drawn from a small sweep: a
-# handful of numbers, one run each, enough to keep the scripts from
+# The benchmarks' build, and the charts drawn from a small sweep: a
+# handful of numbers, a few runs each, enough to keep the scripts from
 # rotting, not to measure anything. The charts stay in the build tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset bench
 bench/compare.sh --sweep --runs 1 --numbers "1000 100000 10000000"
+bench/startup.sh --rounds 5
 build/bench/bench/divisors_bench --benchmark_filter='ceiling|/720720$' \
   --benchmark_min_time=0.01 --benchmark_out_format=json \
   --benchmark_out=build/bench/results/scan.json
 bench/charts.sh build/bench/results
-for chart in scan-throughput process-time; do
+for chart in scan-throughput process-time startup; do
   rsvg-convert -o "build/bench/results/$chart.png" "build/bench/results/$chart.svg"
 done

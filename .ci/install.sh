@@ -31,6 +31,7 @@ need dpkg-dev dpkg-shlibdeps
 need debhelper dh
 need autopkgtest autopkgtest
 need file file
+need man-db man
 need lintian lintian
 need devscripts hardening-check
 need binutils readelf

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reproducible packages: a clone of what is committed, at another path and
 # on another file system, builds the Debian package and the Windows zip
-# again, and each must be byte for byte what this tree built. The tests ran
+# again, and the static program's tarballs, and each must be byte for byte
+# what this tree built. The tests ran
 # in this tree's build, and nocheck changes nothing in the package.
 #
 # File systems list a folder's entries in orders of their own, which a
@@ -43,3 +44,13 @@ cmake --workflow --preset windows-package >/dev/null
 cmp build/windows-release/packages/divisors-*-win64.zip \
   "$clone"/divisors/build/windows-release/packages/divisors-*-win64.zip
 echo "the two zips are identical"
+# The tarballs' builds, without their tests, which ran in this tree.
+for preset in static static-aarch64; do
+  for tree in . "$clone/divisors"; do
+    (cd "$tree" && cmake --preset "$preset" >/dev/null &&
+      cmake --build --preset "$preset" >/dev/null && cpack --preset "$preset" >/dev/null)
+  done
+  cmp build/"$preset"/packages/divisors-*-linux.tar.gz \
+    "$clone"/divisors/build/"$preset"/packages/divisors-*-linux.tar.gz
+done
+echo "the two pairs of tarballs are identical"

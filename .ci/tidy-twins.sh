@@ -3,8 +3,9 @@
 # build never compiles. The Windows ones, from the mingw-w64 build's
 # compile database: clang parses them for the mingw-w64 target with GCC's
 # C++ headers and the mingw-w64 headers, and its own compiler headers. The
-# child runner for other systems, from the native tidy build's database,
-# which lends it the flags of its Linux twin.
+# child runner for other systems and the x86 processor query for systems
+# without glibc's, from the native tidy build's database, which lends each
+# the flags of its Linux twin.
 # Usage: .ci/tidy-twins.sh [Windows build tree, default build/windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,6 @@ while read -r dir; do
 done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v - </dev/null 2>&1 |
   sed -n '/#include <...> search starts here:/,/End of search list./s/^ //p')
 # One clang-tidy for each file, side by side.
-printf '%s\0' tests/*_windows.cpp |
+printf '%s\0' tests/*_windows.cpp program/scan/*_windows.cpp |
   xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" "${args[@]}"
-clang-tidy --quiet -p build/tidy tests/child_none.cpp
+clang-tidy --quiet -p build/tidy tests/child_none.cpp program/scan/cpu_x86_cpuid.cpp

@@ -6,14 +6,19 @@
 #                        medians where it ran repetitions), on a log scale;
 #   process-time.svg     whole-process time against n, on log-log axes, of
 #                        divisors and of the plain loop, from the sweep of
-#                        bench/compare.sh --sweep.
+#                        bench/compare.sh --sweep;
+#   startup.svg          the CPU time of a whole run for small numbers, of
+#                        divisors and the plain loop, dynamic and static,
+#                        as a ratio to a static program that only exits,
+#                        from bench/startup.sh.
 # Each title names the CPU that the figures come from.
 #
 # Usage: bench/charts.sh [results folder, default build/bench/results]
 #                        [output folder, default the results folder]
 # The results folder must hold scan.json (divisors_bench
 # --benchmark_out=<folder>/scan.json --benchmark_out_format=json),
-# sweep.json and cpu.txt (both from bench/compare.sh --sweep).
+# sweep.json and cpu.txt (both from bench/compare.sh --sweep), and
+# startup.tsv (bench/startup.sh).
 set -euo pipefail
 results=${1:-build/bench/results}
 out=${2:-$results}
@@ -21,7 +26,7 @@ for tool in gnuplot jq; do
   command -v "$tool" >/dev/null ||
     { echo "charts.sh: needs $tool: apt-get install gnuplot-nox jq" >&2; exit 1; }
 done
-for file in scan.json sweep.json cpu.txt; do
+for file in scan.json sweep.json cpu.txt startup.tsv; do
   [ -f "$results/$file" ] ||
     { echo "charts.sh: no $results/$file; see doc/performance.md" >&2; exit 1; }
 done
@@ -58,6 +63,24 @@ for program in divisors divisors-plain; do
   [ -s "$work/$program.tsv" ] ||
     { echo "charts.sh: no sweep rows for $program in sweep.json" >&2; exit 1; }
 done
+
+# The start: a row per program, a column per n, each as a ratio to the
+# floor's CPU time for that n.
+awk -F '\t' 'NR > 1 {
+    if (!($1 in seen)) { seen[$1] = 1; ns[++count] = $1 }
+    if (!($2 in row)) { row[$2] = ++programs; name[programs] = $2 }
+    if ($2 ~ /^floor/) floor[$1] = $4
+    cpu[$2, $1] = $4
+  }
+  END {
+    printf "program"; for (i = 1; i <= count; i++) printf "\tn = %s", ns[i]; print ""
+    for (p = 1; p <= programs; p++) {
+      printf "%s", name[p]
+      for (i = 1; i <= count; i++) printf "\t%.2f", cpu[name[p], ns[i]] / floor[ns[i]]
+      print ""
+    }
+  }' "$results/startup.tsv" >"$work/startup.tsv"
+startup_columns=$(head -n1 "$work/startup.tsv" | awk -F '\t' '{ print NF }')
 
 n_first=$(head -n1 "$work/divisors.tsv" | cut -f1)
 n_last=$(tail -n1 "$work/divisors.tsv" | cut -f1)
@@ -101,5 +124,24 @@ set xtics scale 1
 set key top left box opaque
 plot "$work/divisors-plain.tsv" using 1:2 with linespoints pt 7 lw 2 lc rgb "#c0504d" title "plain loop, one division a candidate", \
      "$work/divisors.tsv" using 1:2 with linespoints pt 5 lw 2 lc rgb "#3a6ea5" title "divisors"
+
+set output "$out/startup.svg"
+set title "The start: CPU time of a whole run, as a ratio to a static program that only exits\n{/*0.8 $cpu; medians of runs side by side}"
+set xlabel ""
+set ylabel "CPU time / the floor's"
+unset logscale
+
+set yrange [0:*]
+set offsets 0, 0, 0, 0
+set format x "%g"
+set format y "%.1f"
+set style data histograms
+set style histogram clustered gap 1
+set style fill solid 0.85 border -1
+set boxwidth 0.9
+set xrange [-0.6:*]
+set key top left box opaque
+set key autotitle columnheader
+plot for [column = 2:$startup_columns] "$work/startup.tsv" using column:xtic(1)
 GNUPLOT
-echo "charts.sh: $out/scan-throughput.svg and $out/process-time.svg"
+echo "charts.sh: $out/scan-throughput.svg, $out/process-time.svg and $out/startup.svg"

@@ -5,8 +5,9 @@
 # subtracted.
 #
 # By default it times the two worst inputs (the largest prime, and the
-# number below 2^31 with the most divisors) and a small one, and prints the
-# ratio of the means. With --sweep it times numbers from 10^3 to
+# number below 2^31 with the most divisors) and prints the ratio of the
+# means; then bench/startup.sh times the small numbers, where a run is
+# nearly all the start of the process. With --sweep it times numbers from 10^3 to
 # 2147483647, three a decade, for the growth chart (bench/charts.sh). The
 # JSON that hyperfine exports is kept in <build>/results, beside the CPU's
 # name.
@@ -91,24 +92,19 @@ if $sweep; then
   exit 0
 fi
 
-# One hyperfine run per input, both programs side by side; the small input
-# needs many runs for a steady mean.
-worst_and_small=(2147483647 2095133040 12)
-prepare "${worst_and_small[@]}"
-for n in "${worst_and_small[@]}"; do
+# One hyperfine run per input, both programs side by side.
+worst=(2147483647 2095133040)
+prepare "${worst[@]}"
+for n in "${worst[@]}"; do
   file=$inputs/$n
-  if [ "$n" = 12 ]; then
-    timing=(--warmup 20 --min-runs 200)
-  else
-    timing=(--warmup 1 --runs "${runs:-5}")
-  fi
-  hyperfine --style basic "${timing[@]}" --export-json "$results/compare-$n.json" \
+  hyperfine --style basic --warmup 1 --runs "${runs:-5}" \
+    --export-json "$results/compare-$n.json" \
     -n divisors "$fast < $file" -n plain "$plain < $file"
 done
 
 echo
 printf '%-12s %6s %22s %22s %8s\n' input lines divisors plain ratio
-for n in "${worst_and_small[@]}"; do
+for n in "${worst[@]}"; do
   lines=$("$fast" <"$inputs/$n" | wc -l)
   jq -r --arg n "$n" --arg lines "$lines" '
     def ms: . * 1000;
@@ -119,3 +115,5 @@ for n in "${worst_and_small[@]}"; do
            $1, $2, $3, $4, $5, $6, $5 / $3 }'
 done
 echo "compare.sh: JSON in $results"
+echo
+"$(dirname "$0")/startup.sh" "$build"

@@ -12,6 +12,16 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
   return()
 endif()
+if(DIVISORS_STATIC)
+  # The static program's tarball holds one folder, for unpacking anywhere:
+  # the program, its manual page, the licence and a read-me.
+  configure_file(${PROJECT_SOURCE_DIR}/doc/README-linux.txt
+    ${CMAKE_CURRENT_BINARY_DIR}/README @ONLY)
+  install(TARGETS divisors RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/divisors.1 ${PROJECT_SOURCE_DIR}/LICENSE
+    ${CMAKE_CURRENT_BINARY_DIR}/README DESTINATION .)
+  return()
+endif()
 
 # Where each part goes. Before anything is installed, the folders among
 # these, and above them, that do not exist yet are written down, so that

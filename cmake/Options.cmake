@@ -39,6 +39,16 @@ if(DIVISORS_MEMCHECK AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(divisors_options INTERFACE -fdebug-default-version=4)
 endif()
 
+# A program that needs no file of the system's, not even the C library, for
+# the release tarballs: every executable of the build, the tests' too, is
+# linked statically, as a position-independent executable, so that the
+# system's randomised addresses still apply.
+option(DIVISORS_STATIC "Link every executable statically (static-pie)" OFF)
+if(DIVISORS_STATIC)
+  target_compile_options(divisors_options INTERFACE -fPIE)
+  target_link_options(divisors_options INTERFACE -static-pie)
+endif()
+
 # Hardening, as Debian builds its packages with hardening=+all. Flags that
 # a packager passes in CXXFLAGS and LDFLAGS apply as well. Builds with
 # sanitizers leave it out: fortified library calls bypass the sanitizers'
@@ -67,9 +77,13 @@ if(DIVISORS_HARDENING AND NOT DIVISORS_SANITIZERS)
   # executable gets ASLR, DEP and high-entropy addresses from the linker.
   if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     target_link_options(divisors_options INTERFACE LINKER:-z,relro,-z,now)
-    check_pie_supported()
-    set_target_properties(divisors_options PROPERTIES
-      INTERFACE_POSITION_INDEPENDENT_CODE ON)
+    # The static build is position-independent already; CMake's own link
+    # flag for it, -pie, would make the program dynamic again.
+    if(NOT DIVISORS_STATIC)
+      check_pie_supported()
+      set_target_properties(divisors_options PROPERTIES
+        INTERFACE_POSITION_INDEPENDENT_CODE ON)
+    endif()
   endif()
   # mingw-w64 has the stack protector's runtime in libssp, which only the
   # flag at link time brings in.

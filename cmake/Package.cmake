@@ -1,15 +1,21 @@
-# The Windows zip of the installed files, made with CPack. Debian's package
-# is built from packaging/debian by debhelper instead.
-if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
+# The Windows zip and the static program's tarball, of the installed files,
+# made with CPack. Debian's package is built from packaging/debian by
+# debhelper instead.
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME divisors-${PROJECT_VERSION}-win64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+elseif(DIVISORS_STATIC)
+  set(CPACK_GENERATOR TGZ)
+  set(CPACK_PACKAGE_FILE_NAME
+    divisors-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR}-linux)
+else()
   return()
 endif()
 set(CPACK_PACKAGE_NAME divisors)
 set(CPACK_PACKAGE_VENDOR "The divisors developers")
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME divisors-${PROJECT_VERSION}-win64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
-# Two builds with one SOURCE_DATE_EPOCH give the same zip: the files
+# Two builds with one SOURCE_DATE_EPOCH give the same archive: the files
 # installed so far, all of them, take that time, whatever the dates of
 # their sources and builds.
 install(CODE "
@@ -18,5 +24,5 @@ install(CODE "
       \${CMAKE_INSTALL_MANIFEST_FILES} COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 # In the order of their names, whatever the file system lists first.
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sorted_zip.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sorted_archive.cmake)
 include(CPack)

@@ -11,6 +11,9 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 #elif defined(__arm__) || defined(__s390x__)
 #include <sys/auxv.h>
 #endif
@@ -399,7 +402,17 @@ std::string widest_x86() {
 // The variant that this CPU should get, worked out from the CPU's and the
 // system's own reports, apart from the table.
 std::string widest_for_this_cpu() {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && defined(_WIN32)
+  // Windows chooses by what the system reports, and a Windows that predates
+  // the AVX-512F constant, or Wine 8, reports no AVX-512F on a CPU that has
+  // it: there the program can only get AVX2.
+  const std::string widest = widest_x86();
+  if (widest == "avx512" &&
+      IsProcessorFeaturePresent(PF_AVX512F_INSTRUCTIONS_AVAILABLE) == 0) {
+    return "avx2";
+  }
+  return widest;
+#elif defined(__x86_64__)
   return widest_x86();
 #elif defined(__i386__)
   // The i386 build has SSE2 as its only vector variant.

@@ -1,0 +1,22 @@
+// What the processor has and the system saves the registers of, asked of
+// the system rather than of the processor: in a virtual machine each cpuid
+// traps to the hypervisor, which costs more than the whole scan of a small
+// number. Each platform's answer is in a twin of its own, cpu_<platform>.cpp;
+// the build compiles the one that fits and the table uses what its family
+// has.
+#ifndef DIVISORS_PROGRAM_SCAN_CPU_H
+#define DIVISORS_PROGRAM_SCAN_CPU_H
+
+// x86: cpu_x86_glibc.cpp, cpu_x86_windows.cpp, and cpu_x86_cpuid.cpp for
+// the other systems.
+bool cpu_has_sse2();
+bool cpu_has_avx2();
+bool cpu_has_avx512f();
+
+// 32-bit Arm with the hard-float calling convention: cpu_armhf.cpp.
+bool cpu_has_neon();
+
+// z/Architecture: cpu_s390x.cpp.
+bool cpu_has_vx();
+
+#endif
