@@ -19,6 +19,7 @@
 #endif
 
 #include "case_name.h"
+#include "layouts.h"
 #include "scan.h"
 #include "scan_layout16.h"
 
@@ -196,13 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
 // quotient q has r = B * q * L, the block is proven with nothing to spare,
 // and the candidate that follows it in that lane divides n; one less and
 // the proof fails, and the lane's quotient drops at the block's last step.
-// Putting that lane last gives every other lane a larger remainder.
+// Putting that lane last gives every other lane a larger remainder. The
+// same holds for the short block of S steps that is tried where a whole
+// block cannot be proven: r = S * q * L proves it with nothing to spare.
 //
 // Where in the lanes a case puts the candidate c of which n is a multiple
 // (give or take one): in the first or the last lane, and at the first step
-// of the first block, its last step, or the first step of the next.
+// of the first block, its last step, or the first step of the next, whole
+// or short.
 enum class Lane { First, Last };
-enum class Step { First, LastOfBlock, FirstOfNextBlock };
+enum class Step { First, LastOfBlock, FirstOfNextBlock, FirstAfterShortBlock };
 
 // n = q * c + offset, with the scan starting from a.
 struct EdgeCase {
@@ -221,7 +225,9 @@ std::int64_t edge_number(const EdgeCase &c, std::int64_t lanes,
   const std::int64_t lane = c.lane == Lane::Last ? lanes - 1 : 0;
   const std::int64_t steps = c.step == Step::First         ? 0
                              : c.step == Step::LastOfBlock ? block - 1
-                                                           : block;
+                             : c.step == Step::FirstAfterShortBlock
+                                 ? std::int64_t{kScanShortBlock}
+                                 : block;
   return c.q * (c.a + lane + steps * lanes) + c.offset;
 }
 
@@ -235,6 +241,10 @@ const EdgeCase kEdges[] = {
      Step::FirstOfNextBlock, 0},
     {"LargerQuotientProofFailsByOne", kLow, 7, Lane::Last,
      Step::FirstOfNextBlock, -1},
+    {"ShortProofHoldsWithEquality", kHigh, 3, Lane::Last,
+     Step::FirstAfterShortBlock, 0},
+    {"ShortProofFailsByOne", kHigh, 3, Lane::Last, Step::FirstAfterShortBlock,
+     -1},
     {"DivisorAtFirstStep", kHigh, 3, Lane::First, Step::First, 0},
     {"DivisorAtLastStepOfBlock", kHigh, 3, Lane::First, Step::LastOfBlock, 0},
     {"DivisorInLastLaneAtLastStep", kHigh, 3, Lane::Last, Step::LastOfBlock, 0},

@@ -11,22 +11,28 @@
 
 #include "scan.h"
 
+#include <cstdint>
+
+// The short block, in steps, that every layout tries where a whole block
+// cannot be proven (see scan_kernel.h).
+inline constexpr std::uint32_t kScanShortBlock = 64;
+
 // AVX-512, 32 registers: 8 remainders, 8 quotients and 4 accumulators.
-inline constexpr func_scan_layout kScanAvx512 = {16, 8, 256};
+inline constexpr func_scan_layout kScanAvx512 = {16, 8, 1024};
 // AVX2, 16 registers: 8 remainders, the tree's temporary and the
 // accumulator; most quotients are memory operands. Eight vectors rather
 // than four: on a Zen 5, which does four 256-bit operations a cycle, four
 // reached 0.68 of the ceiling and eight 0.93; on a Zen 1, which does two,
 // 0.99 and 0.92.
-inline constexpr func_scan_layout kScanAvx2 = {8, 8, 256};
+inline constexpr func_scan_layout kScanAvx2 = {8, 8, 1024};
 
 #if defined(__x86_64__)
 // SSE2, 16 registers: 8 remainders and 4 accumulators; the quotients are
 // memory operands.
-inline constexpr func_scan_layout kScanVec128 = {4, 8, 256};
+inline constexpr func_scan_layout kScanVec128 = {4, 8, 1024};
 // 15 general registers: 4 remainders, 4 quotients, 4 accumulators and the
 // counter. Eight vectors were measured slower: they do not fit.
-inline constexpr func_scan_layout kScanScalar = {1, 4, 256};
+inline constexpr func_scan_layout kScanScalar = {1, 4, 1024};
 #elif defined(__i386__)
 // SSE2, 8 registers: 4 remainders and 4 accumulators; the quotients are
 // memory operands.

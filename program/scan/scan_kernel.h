@@ -21,7 +21,14 @@
 // n = q * (d + k * L) + (r - k * q * L): each value is already the exact
 // remainder, and q does not change. Such a proven block runs only the
 // subtraction and the zero test, each remainder folded into it once (see
-// proven_block); a block that cannot be proven runs the corrected step.
+// proven_block). A block that cannot be proven for B steps is tried for
+// a short block of S steps, S much less than B, which every lane's
+// remainder allows far more often where the candidates are small beside n:
+// there some lane of many has to correct within B steps nearly always, but
+// within S seldom. A block that cannot be proven even for S steps runs S
+// corrected steps. Long blocks keep the work between blocks (the proof,
+// the loop's exit) small beside the blocks; the short ones keep the
+// corrected steps few.
 // The proof only rules out the corrections: every candidate's remainder is
 // still computed and tested. A zero anywhere in a block is found again by
 // replaying the block with the corrected step.
@@ -72,6 +79,8 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
   using Vu = typename Lanes<Width>::Unsigned;
   using Vs = typename Lanes<Width>::Signed;
   static constexpr std::uint32_t kStride = Width * Vectors;
+  static constexpr std::uint32_t kShortBlock = kScanShortBlock;
+  static_assert(Block > kShortBlock, "a whole block longer than a short one");
 
   // How many of a proven step's quotient vectors it reads through
   // from_memory: half of them where a three-operand step's remainders,
@@ -153,11 +162,18 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
     return 0;
   }
 
-  // The proof's bound, Block * q * L - 1 in every lane: a block is proven when
-  // each remainder minus one reaches it. It changes only with the quotients.
-  static void bounds(const State &st, Vu (&bound)[Vectors]) {
+  // The proof's bounds, Block * q * L - 1 and kShortBlock * q * L - 1 in
+  // every lane: a block of that length is proven when each remainder minus
+  // one reaches its bound. They change only with the quotients.
+  struct Bounds {
+    Vu whole[Vectors];
+    Vu part[Vectors];
+  };
+
+  static void bounds(const State &st, Bounds &bound) {
     for (int j = 0; j < Vectors; ++j) {
-      bound[j] = st.qs[j] * Block - 1U;
+      bound.whole[j] = st.qs[j] * Block - 1U;
+      bound.part[j] = st.qs[j] * kShortBlock - 1U;
     }
   }
 
@@ -276,14 +292,19 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
   static std::int32_t run(std::int32_t n, std::int32_t first,
                           std::uint32_t iterations) {
     State st = start(n, first);
-    Vu bound[Vectors];
+    Bounds bound;
     bounds(st, bound);
     auto block_first = static_cast<std::uint32_t>(first);
     while (iterations > 0) {
-      // A bound proven for Block steps holds for the shorter last block too.
-      const std::uint32_t block = std::min(iterations, Block);
+      // A bound proven for some steps holds for a shorter last block too.
+      std::uint32_t block = std::min(iterations, Block);
+      bool is_proven = proven(st, bound.whole);
+      if (!is_proven) {
+        block = std::min(iterations, kShortBlock);
+        is_proven = proven(st, bound.part);
+      }
       bool hit = false;
-      if (proven(st, bound)) {
+      if (is_proven) {
         hit = lanes_any_sign(proven_block(st, block));
       } else {
         hit = lanes_any_sign(corrected_block(st, block));
