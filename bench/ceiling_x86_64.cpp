@@ -60,8 +60,8 @@ __attribute__((target("avx512f"))) void avx512(std::uint64_t steps) {
         "xmm21", "xmm22", "xmm23", "cc");
 }
 
-// Eight vectors of eight lanes, three quotients in registers (ymm13 to
-// ymm15) and five read from memory, as the variant has them: 8 vpsubd
+// Eight vectors of eight lanes, four quotients in registers (ymm12 to
+// ymm15) and four read from memory, as the variant has them: 8 vpsubd
 // and 8 vpor a step.
 void avx2(std::uint64_t steps) {
   asm volatile("vpxor %%xmm0, %%xmm0, %%xmm0\n\t"
@@ -71,14 +71,14 @@ void avx2(std::uint64_t steps) {
                "vmovdqa %%ymm0, %%ymm7\n\tvmovdqa %%ymm0, %%ymm8\n\t"
                "vmovdqa %%ymm0, %%ymm9\n\tvmovdqa %%ymm0, %%ymm10\n\t"
                "vmovdqa %%ymm0, %%ymm11\n\t"
-               "vmovdqa (%[q]), %%ymm13\n\tvmovdqa 64(%[q]), %%ymm14\n\t"
-               "vmovdqa 128(%[q]), %%ymm15\n\t"
+               "vmovdqa (%[q]), %%ymm12\n\tvmovdqa 64(%[q]), %%ymm13\n\t"
+               "vmovdqa 128(%[q]), %%ymm14\n\tvmovdqa 192(%[q]), %%ymm15\n\t"
                ".p2align 5\n"
                "1:\n\t"
-               "vpsubd %%ymm13, %%ymm0, %%ymm0\n\t"
-               "vpsubd %%ymm14, %%ymm1, %%ymm1\n\t"
-               "vpsubd %%ymm15, %%ymm2, %%ymm2\n\t"
-               "vpsubd 192(%[q]), %%ymm3, %%ymm3\n\t"
+               "vpsubd %%ymm12, %%ymm0, %%ymm0\n\t"
+               "vpsubd %%ymm13, %%ymm1, %%ymm1\n\t"
+               "vpsubd %%ymm14, %%ymm2, %%ymm2\n\t"
+               "vpsubd %%ymm15, %%ymm3, %%ymm3\n\t"
                "vpsubd 256(%[q]), %%ymm4, %%ymm4\n\t"
                "vpsubd 320(%[q]), %%ymm5, %%ymm5\n\t"
                "vpsubd 384(%[q]), %%ymm6, %%ymm6\n\t"
@@ -97,8 +97,8 @@ void avx2(std::uint64_t steps) {
                : [steps] "+r"(steps)
                : [q] "r"(kQuotients)
                : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7",
-                 "xmm8", "xmm9", "xmm10", "xmm11", "xmm13", "xmm14", "xmm15",
-                 "cc");
+                 "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14",
+                 "xmm15", "cc");
 }
 
 // Eight vectors of four lanes, two quotients in registers (xmm14, xmm15)

@@ -6,6 +6,12 @@
 // two-operand x86 code, or AVX-512's three-input OR, four. x86 can
 // subtract a quotient straight from memory, which the others cannot. The
 // codegen check holds every layout's emitted step against these counts.
+//
+// Whole blocks are 1024 steps on x86-64: on a Zen 5 the widest variant
+// reached 0.90 of its ceiling for 2147483647 with blocks of 256 steps, and
+// 0.95 with 1024, the proof and the loop's exit between blocks weighing a
+// quarter as much; the others gained 0.01 to 0.05. Elsewhere, where
+// nothing was measured, 256.
 #ifndef DIVISORS_PROGRAM_SCAN_LAYOUTS_H
 #define DIVISORS_PROGRAM_SCAN_LAYOUTS_H
 
