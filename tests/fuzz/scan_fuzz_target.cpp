@@ -9,9 +9,9 @@
 // start, or a start a bounded distance below n. Some shapes aim at the
 // kernel's hard spots: a start around the point where the lanes take over,
 // a divisor at the seam between the division before the lanes and them,
-// a block whose proof holds with equality or fails by one in one lane, a
-// divisor at the first or last step of a block, and the short last block
-// and tail before n.
+// a block, whole or short, whose proof holds with equality or fails by one
+// in one lane, a divisor at the first or last step of a block, and the short
+// last block and tail before n.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "layouts.h"
 #include "scan.h"
 #include "scan_layout16.h"
 #include "takeover.h"
@@ -179,10 +180,10 @@ Scan at_division_seam(Bytes &in, const Variant &v) {
 }
 
 // n = q * c + offset, where c is in the first or last lane at a block's
-// first, last or next step of a scan from a above the takeover. With offset
-// 0 the lane's remainder at the block's start is exactly the proof's bound;
-// with -1 the proof fails by one there and the quotient drops at the last
-// step.
+// first, last or next step of a scan from a above the takeover, the block
+// whole or short. With offset 0 the lane's remainder at the block's start
+// is exactly the proof's bound; with -1 the proof fails by one there and
+// the quotient drops at the last step.
 Scan block_edge(Bytes &in, const Variant &v) {
   const std::int64_t span = v.block * v.stride;
   const std::int64_t a = v.stride + in.scaled(kMax / 2 - 3 * span);
@@ -190,8 +191,11 @@ Scan block_edge(Bytes &in, const Variant &v) {
       std::max<std::int64_t>(1, std::min(a / v.stride, kMax / (a + 3 * span)));
   const std::int64_t q = 1 + in.scaled(q_max);
   const std::int64_t lane = in.pick({0, v.stride - 1}, v.stride);
+  constexpr std::int64_t kShort = kScanShortBlock;
   const std::int64_t step =
-      in.pick({0, v.block - 1, v.block, v.block + 1, 2 * v.block}, 3 * v.block);
+      in.pick({0, kShort - 1, kShort, kShort + 1, v.block - 1, v.block,
+               v.block + 1, 2 * v.block},
+              3 * v.block);
   // Off a multiple of c, the scan usually runs far to the next divisor
   // and is not run at all; so most cases stay on one.
   const std::int64_t offset = in.byte() % 4 != 0 ? 0 : in.below(5) - 2;
