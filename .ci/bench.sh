@@ -2,6 +2,7 @@
 # The benchmarks' build, and the charts drawn from a small sweep: a
 # handful of numbers, a few runs each, enough to keep the scripts from
 # rotting, not to measure anything. The charts stay in the build tree.
+# Then the i386 build of the benchmarks, run as briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset bench
@@ -14,3 +15,8 @@ bench/charts.sh build/bench/results
 for chart in scan-throughput process-time startup; do
   rsvg-convert -o "build/bench/results/$chart.png" "build/bench/results/$chart.svg"
 done
+# The i386 benchmarks, natively: a short run of each variant and its
+# ceiling.
+cmake --workflow --preset i386-bench
+build/i386-bench/bench/divisors_bench --benchmark_filter='ceiling|/720720$' \
+  --benchmark_min_time=0.01

@@ -47,6 +47,12 @@ while IFS=$'\t' read -r _ _ triplet _; do
   need "g++-$triplet" "$triplet-g++"
 done < <(grep -v '^#' cmake/architectures.tsv)
 need qemu-user qemu-aarch64
+# Google Benchmark for i386, whose benchmarks run natively on x86-64, from
+# Debian's i386 packages.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  need libbenchmark-dev:i386 /usr/lib/i386-linux-gnu/cmake/benchmark/benchmarkConfig.cmake
+fi
 # mingw-w64 for the Windows build, and Wine to run it: the wine package
 # brings the wine command, wine64 the 64-bit loader.
 need g++-mingw-w64-x86-64 x86_64-w64-mingw32-g++-posix

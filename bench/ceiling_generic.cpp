@@ -1,8 +1,10 @@
 // The ceilings where there is no assembly for them, in the scan's own
 // vectors and in the shape of each layout of layouts.h: a chain for each
 // vector, each with a quotient of its own that a pin keeps apart from the
-// others, and each remainder folded into the zero test once a step, as a
-// tree whose result one accumulator takes, as the variants do here.
+// others, and each remainder folded into the zero test once a step as the
+// variants fold it: as a tree whose result one accumulator takes, or, with
+// two-operand code (i386), into four accumulators, each taking every
+// fourth vector.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -23,15 +25,39 @@ template <int W, int Vectors> struct Chains {
       kernel::pin(q[j]);
       r[j] = V{};
     }
-    V acc = {};
-    for (std::uint64_t k = 0; k < steps; ++k) {
+    // Plain locals rather than an array, which the pins would keep in
+    // memory.
+    V a0 = {};
+    V a1 = {};
+    V a2 = {};
+    V a3 = {};
+    // In rounds of a 32-bit count, as the scan's blocks are: a 64-bit
+    // counter takes two of i386's few registers and two instructions.
+    while (steps > 0) {
+      const auto round =
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(steps, 1U << 30));
+      for (std::uint32_t k = round; k != 0; --k) {
+        fold(r, a0, a1, a2, a3);
+        for (int j = 0; j < Vectors; ++j) {
+          r[j] -= q[j];
+        }
+      }
+      steps -= round;
+    }
+  }
+
+  static void fold(const V (&r)[Vectors], V &a0, V &a1, V &a2, V &a3) {
+    if constexpr (kernel::kTwoOperand<V>) {
+      V *acc[] = {&a0, &a1, &a2, &a3};
+      for (int j = 0; j < Vectors; ++j) {
+        *acc[j % 4] |= r[j];
+        kernel::pin(*acc[j % 4]);
+      }
+    } else {
       V folded = kernel::or_tree<0, Vectors>(r);
       kernel::pin(folded);
-      acc |= folded;
-      kernel::pin(acc);
-      for (int j = 0; j < Vectors; ++j) {
-        r[j] -= q[j];
-      }
+      a0 |= folded;
+      kernel::pin(a0);
     }
   }
 };

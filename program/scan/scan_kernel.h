@@ -236,7 +236,7 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
       Vu a1 = {};
       Vu a2 = {};
       Vu a3 = {};
-      for (std::uint32_t k = 0; k < block; ++k) {
+      for (std::uint32_t k = block; k != 0; --k) {
         mark_proven_step<Vectors, kHasOr3<Vu> ? Vectors / 2 : Vectors>();
         fold_into<0>(a0, m);
         fold_into<1>(a1, m);
@@ -246,7 +246,7 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
       }
       marks = (a0 | a1) | (a2 | a3);
     } else {
-      for (std::uint32_t k = 0; k < block; ++k) {
+      for (std::uint32_t k = block; k != 0; --k) {
         mark_proven_step<Vectors, Vectors>();
         Vu step_marks = or_tree<0, Vectors>(m);
         pin(step_marks);
