@@ -48,10 +48,10 @@ template <int W, int Vectors> struct Chains {
 
   static void fold(const V (&r)[Vectors], V &a0, V &a1, V &a2, V &a3) {
     if constexpr (kernel::kTwoOperand<V>) {
-      V *acc[] = {&a0, &a1, &a2, &a3};
       for (int j = 0; j < Vectors; ++j) {
-        *acc[j % 4] |= r[j];
-        kernel::pin(*acc[j % 4]);
+        V &acc = j % 4 == 0 ? a0 : j % 4 == 1 ? a1 : j % 4 == 2 ? a2 : a3;
+        acc |= r[j];
+        kernel::pin(acc);
       }
     } else {
       V folded = kernel::or_tree<0, Vectors>(r);
