@@ -19,7 +19,6 @@
 #endif
 
 #include "case_name.h"
-#include "layouts.h"
 #include "scan.h"
 #include "scan_layout16.h"
 
@@ -198,8 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
 // and the candidate that follows it in that lane divides n; one less and
 // the proof fails, and the lane's quotient drops at the block's last step.
 // Putting that lane last gives every other lane a larger remainder. The
-// same holds for the short block of S steps that is tried where a whole
-// block cannot be proven: r = S * q * L proves it with nothing to spare.
+// same holds for the short block of S steps that a layout may try where a
+// whole block cannot be proven: r = S * q * L proves it with nothing to
+// spare.
 //
 // Where in the lanes a case puts the candidate c of which n is a multiple
 // (give or take one): in the first or the last lane, and at the first step
@@ -221,12 +221,13 @@ struct EdgeCase {
 void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
 
 std::int64_t edge_number(const EdgeCase &c, std::int64_t lanes,
-                         std::int64_t block) {
+                         const func_scan_layout &layout) {
   const std::int64_t lane = c.lane == Lane::Last ? lanes - 1 : 0;
+  const std::int64_t block = layout.block;
   const std::int64_t steps = c.step == Step::First         ? 0
                              : c.step == Step::LastOfBlock ? block - 1
                              : c.step == Step::FirstAfterShortBlock
-                                 ? std::int64_t{kScanShortBlock}
+                                 ? std::int64_t{layout.short_block}
                                  : block;
   return c.q * (c.a + lane + steps * lanes) + c.offset;
 }
@@ -262,10 +263,14 @@ TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
   if (!variant.supported()) {
     GTEST_SKIP() << "this CPU lacks " << variant.name;
   }
+  if (edge.step == Step::FirstAfterShortBlock &&
+      variant.layout.short_block == 0) {
+    GTEST_SKIP() << variant.name << " has no short blocks";
+  }
   const std::int64_t lanes =
       std::int64_t{variant.layout.lanes} * variant.layout.vectors;
   const auto n =
-      static_cast<std::int32_t>(edge_number(edge, lanes, variant.layout.block));
+      static_cast<std::int32_t>(edge_number(edge, lanes, variant.layout));
   const auto from = static_cast<std::int32_t>(edge.a);
   // Every divisor from there on, so that a state left wrong at the edge
   // shows even where the next divisor is far away.

@@ -17,12 +17,14 @@ std::int32_t func_scan_exact(std::int32_t n, std::int32_t from,
 using func_scan_fn = std::int32_t (*)(std::int32_t n, std::int32_t from);
 
 // How a build of the fast scan lays out its work: lanes to a vector, vectors
-// stepped side by side, and steps to a block. Each variant's is in
+// stepped side by side, steps to a block, and steps to the short block tried
+// where a whole one cannot be proven (0 for none). Each variant's is in
 // layouts.h.
 struct func_scan_layout {
   int lanes;
   int vectors;
   std::uint32_t block;
+  std::uint32_t short_block;
 };
 
 // One build of the fast scan for one instruction set.

@@ -21,11 +21,12 @@
 // n = q * (d + k * L) + (r - k * q * L): each value is already the exact
 // remainder, and q does not change. Such a proven block runs only the
 // subtraction and the zero test, each remainder folded into it once (see
-// proven_block). A block that cannot be proven for B steps is tried for
-// a short block of S steps, S much less than B, which every lane's
-// remainder allows far more often where the candidates are small beside n:
-// there some lane of many has to correct within B steps nearly always, but
-// within S seldom. A block that cannot be proven even for S steps runs S
+// proven_block). Where the layout has short blocks, a block that cannot be
+// proven for B steps is tried for a short block of S steps, S much less
+// than B, which every lane's remainder allows far more often where the
+// candidates are small beside n: there some lane of many has to correct
+// within B steps nearly always, but within S seldom. A block that cannot be
+// proven, for S steps if the layout has them, else for B, runs as many
 // corrected steps. Long blocks keep the work between blocks (the proof,
 // the loop's exit) small beside the blocks; the short ones keep the
 // corrected steps few.
@@ -74,13 +75,13 @@ constexpr std::uint64_t ceil_sqrt(std::uint64_t x) {
 // Width lanes in each of Vectors independent vectors, so that as many
 // chains keep the pipelines busy; the stride L is Width * Vectors. Block is
 // the length of a block in steps, the unit of both the proof and the look
-// for a zero remainder.
-template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
+// for a zero remainder; ShortBlock that of the short block, or 0.
+template <int Width, int Vectors, std::uint32_t Block, std::uint32_t ShortBlock>
+struct Kernel {
   using Vu = typename Lanes<Width>::Unsigned;
   using Vs = typename Lanes<Width>::Signed;
   static constexpr std::uint32_t kStride = Width * Vectors;
-  static constexpr std::uint32_t kShortBlock = kScanShortBlock;
-  static_assert(Block > kShortBlock, "a whole block longer than a short one");
+  static_assert(Block > ShortBlock, "a whole block longer than a short one");
 
   // How many of a proven step's quotient vectors it reads through
   // from_memory: half of them where a three-operand step's remainders,
@@ -162,7 +163,7 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
     return 0;
   }
 
-  // The proof's bounds, Block * q * L - 1 and kShortBlock * q * L - 1 in
+  // The proof's bounds, Block * q * L - 1 and ShortBlock * q * L - 1 in
   // every lane: a block of that length is proven when each remainder minus
   // one reaches its bound. They change only with the quotients.
   struct Bounds {
@@ -173,7 +174,7 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
   static void bounds(const State &st, Bounds &bound) {
     for (int j = 0; j < Vectors; ++j) {
       bound.whole[j] = st.qs[j] * Block - 1U;
-      bound.part[j] = st.qs[j] * kShortBlock - 1U;
+      bound.part[j] = st.qs[j] * ShortBlock - 1U;
     }
   }
 
@@ -299,9 +300,11 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
       // A bound proven for some steps holds for a shorter last block too.
       std::uint32_t block = std::min(iterations, Block);
       bool is_proven = proven(st, bound.whole);
-      if (!is_proven) {
-        block = std::min(iterations, kShortBlock);
-        is_proven = proven(st, bound.part);
+      if constexpr (ShortBlock > 0) {
+        if (!is_proven) {
+          block = std::min(iterations, ShortBlock);
+          is_proven = proven(st, bound.part);
+        }
       }
       bool hit = false;
       if (is_proven) {
@@ -368,7 +371,8 @@ template <int Width, int Vectors, std::uint32_t Block> struct Kernel {
 // The scan with one of the layouts named in scan.h.
 template <const func_scan_layout &Layout>
 std::int32_t scan_with(std::int32_t n, std::int32_t from) {
-  return Kernel<Layout.lanes, Layout.vectors, Layout.block>::scan(n, from);
+  return Kernel<Layout.lanes, Layout.vectors, Layout.block,
+                Layout.short_block>::scan(n, from);
 }
 
 } // namespace kernel

@@ -21,7 +21,6 @@
 #include <optional>
 #include <vector>
 
-#include "layouts.h"
 #include "scan.h"
 #include "scan_layout16.h"
 #include "takeover.h"
@@ -36,9 +35,10 @@ constexpr std::int64_t kLimit = std::int64_t{1} << 16;
 struct Variant {
   const char *name;
   func_scan_fn scan;
-  std::int64_t lanes;  // lanes to a vector
-  std::int64_t stride; // lanes times vectors
-  std::int64_t block;  // steps to a block
+  std::int64_t lanes;       // lanes to a vector
+  std::int64_t stride;      // lanes times vectors
+  std::int64_t block;       // steps to a block
+  std::int64_t short_block; // steps to a short block, or 0
   // The largest quotient m for which a divisor near m * stride, just above
   // the takeover, keeps n = m * p within half the range.
   std::int64_t quotients;
@@ -57,7 +57,8 @@ const std::vector<Variant> &variants() {
           ++m;
         }
         runnable.push_back({v.name, v.scan, std::int64_t{v.layout.lanes},
-                            stride, std::int64_t{v.layout.block}, m});
+                            stride, std::int64_t{v.layout.block},
+                            std::int64_t{v.layout.short_block}, m});
       }
     }
     return runnable;
@@ -191,11 +192,10 @@ Scan block_edge(Bytes &in, const Variant &v) {
       std::max<std::int64_t>(1, std::min(a / v.stride, kMax / (a + 3 * span)));
   const std::int64_t q = 1 + in.scaled(q_max);
   const std::int64_t lane = in.pick({0, v.stride - 1}, v.stride);
-  constexpr std::int64_t kShort = kScanShortBlock;
-  const std::int64_t step =
-      in.pick({0, kShort - 1, kShort, kShort + 1, v.block - 1, v.block,
-               v.block + 1, 2 * v.block},
-              3 * v.block);
+  const std::int64_t s = v.short_block;
+  const std::int64_t step = in.pick(
+      {0, s - 1, s, s + 1, v.block - 1, v.block, v.block + 1, 2 * v.block},
+      3 * v.block);
   // Off a multiple of c, the scan usually runs far to the next divisor
   // and is not run at all; so most cases stay on one.
   const std::int64_t offset = in.byte() % 4 != 0 ? 0 : in.below(5) - 2;
