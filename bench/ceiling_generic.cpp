@@ -48,11 +48,10 @@ template <int W, int Vectors> struct Chains {
 
   static void fold(const V (&r)[Vectors], V &a0, V &a1, V &a2, V &a3) {
     if constexpr (kernel::kTwoOperand<V>) {
-      for (int j = 0; j < Vectors; ++j) {
-        V &acc = j % 4 == 0 ? a0 : j % 4 == 1 ? a1 : j % 4 == 2 ? a2 : a3;
-        acc |= r[j];
-        kernel::pin(acc);
-      }
+      kernel::fold_every_fourth<0>(a0, r);
+      kernel::fold_every_fourth<1>(a1, r);
+      kernel::fold_every_fourth<2>(a2, r);
+      kernel::fold_every_fourth<3>(a3, r);
     } else {
       V folded = kernel::or_tree<0, Vectors>(r);
       kernel::pin(folded);

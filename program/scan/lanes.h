@@ -156,6 +156,27 @@ template <class V> inline void pin(V &v) {
   }
 }
 
+// Folds every fourth part of a step's vectors, from part First on, into
+// acc, one instruction to a part and pinned after each: four accumulators
+// so folded take a step's vectors with no chain longer than the step's
+// share. A part is a pair of vectors where a three-input OR is one
+// instruction, else one vector.
+template <int First, class V, int N>
+inline void fold_every_fourth(V &acc, const V (&v)[N]) {
+  if constexpr (kHasOr3<V>) {
+    static_assert(N % 2 == 0, "pairs of vectors");
+    for (int i = First; i < N / 2; i += 4) {
+      acc = acc | v[2 * i] | v[2 * i + 1];
+      pin(acc);
+    }
+  } else {
+    for (int i = First; i < N; i += 4) {
+      acc |= v[i];
+      pin(acc);
+    }
+  }
+}
+
 // Whether the compiler keeps every quotient of a three-operand proven step
 // in a register when they and the remainders do not all fit, and spills
 // remainders instead: clang 14 does, with AVX2's sixteen registers (two

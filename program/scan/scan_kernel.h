@@ -187,25 +187,6 @@ struct Kernel {
     return !lanes_any_sign(short_of);
   }
 
-  // Folds every fourth part of a step's remainders, from part First on,
-  // into acc, one instruction to a part and pinned after each. A part is a
-  // pair of vectors where a three-input OR is one instruction, else one
-  // vector.
-  template <int First> static void fold_into(Vu &acc, const Vu (&m)[Vectors]) {
-    if constexpr (kHasOr3<Vu>) {
-      static_assert(Vectors % 2 == 0, "pairs of vectors");
-      for (int i = First; i < Vectors / 2; i += 4) {
-        acc = acc | m[2 * i] | m[2 * i + 1];
-        pin(acc);
-      }
-    } else {
-      for (int i = First; i < Vectors; i += 4) {
-        acc |= m[i];
-        pin(acc);
-      }
-    }
-  }
-
   // Runs a proven block of steps, of Block or fewer: the subtraction and the
   // zero test only. The candidates are not stepped; the caller adds the
   // block's length at its end. Returns the sign bits of every remainder.
@@ -239,10 +220,10 @@ struct Kernel {
       Vu a3 = {};
       for (std::uint32_t k = block; k != 0; --k) {
         mark_proven_step<Vectors, kHasOr3<Vu> ? Vectors / 2 : Vectors>();
-        fold_into<0>(a0, m);
-        fold_into<1>(a1, m);
-        fold_into<2>(a2, m);
-        fold_into<3>(a3, m);
+        fold_every_fourth<0>(a0, m);
+        fold_every_fourth<1>(a1, m);
+        fold_every_fourth<2>(a2, m);
+        fold_every_fourth<3>(a3, m);
         subtract(m, qs);
       }
       marks = (a0 | a1) | (a2 | a3);
