@@ -58,6 +58,19 @@ fi
 need g++-mingw-w64-x86-64 x86_64-w64-mingw32-g++-posix
 need wine wine
 need wine64 /usr/lib/wine/wine64
+# The WebAssembly build: clang's WASI target with its C and C++ libraries,
+# wasm-ld and wabt; Node to run it, npm for the page's packages, and
+# Chromium for the page's tests.
+need wasi-libc /usr/lib/wasm32-wasi/libc.a
+need libc++-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++.a
+need libc++abi-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++abi.a
+need libclang-rt-14-dev-wasm32 /usr/lib/llvm-14/lib/clang/14.0.6/lib/wasi/libclang_rt.builtins-wasm32.a
+need lld-14 wasm-ld-14
+need lld wasm-ld
+need wabt wasm-objdump
+need nodejs node
+need npm npm
+need chromium chromium
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

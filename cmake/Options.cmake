@@ -59,6 +59,12 @@ if(DIVISORS_HARDENING AND NOT DIVISORS_SANITIZERS)
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     list(APPEND hardening_flags -fcf-protection)
   endif()
+  # WebAssembly keeps return addresses and the call stack outside the
+  # module's memory, where no overflow reaches them, and its engine checks
+  # the stack's bounds; wasi-libc has no stack protector's runtime.
+  if(WASI)
+    set(hardening_flags "")
+  endif()
   # Not every target has every protection: a flag that the compiler
   # refuses is left out rather than failing the build.
   foreach(flag IN LISTS hardening_flags)

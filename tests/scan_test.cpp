@@ -440,6 +440,11 @@ std::string widest_for_this_cpu() {
   return "vsx";
 #elif defined(__s390x__)
   return (getauxval(AT_HWCAP) & HWCAP_S390_VXRS) != 0 ? "vx" : "scalar";
+#elif defined(__wasm__)
+  // An engine runs a module built with SIMD128 only if it has SIMD128: the
+  // build's widest variant, the first that it lists.
+  const std::string listed = DIVISORS_SCAN_EXPECTED;
+  return listed.substr(0, listed.find(','));
 #else
   return "scalar";
 #endif

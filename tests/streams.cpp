@@ -3,10 +3,11 @@
 
 #include <unistd.h>
 
+#include "descriptors.h"
 #include "temp_file.h"
 
 void Streams::SetUp() {
-  saved_stdin_ = dup(0);
+  saved_stdin_ = fd::set_aside(0);
   ASSERT_TRUE(temp::anonymous_onto(0))
       << "no temporary file in " << temp::folder();
 }
@@ -18,8 +19,7 @@ void Streams::TearDown() {
   std::fflush(stdin);
   // Descriptor 0 goes back to what it was, closed included.
   if (saved_stdin_ >= 0) {
-    dup2(saved_stdin_, 0);
-    close(saved_stdin_);
+    fd::place(saved_stdin_, 0);
   } else {
     close(0);
   }
@@ -32,15 +32,15 @@ void Streams::Feed(const std::string &input) {
 
 void Streams::Begin() {
   std::fflush(stdout);
-  captured_ = temp::anonymous_file();
-  ASSERT_NE(captured_, nullptr);
-  saved_stdout_ = dup(1);
-  dup2(fileno(captured_), 1);
+  const int captured = temp::anonymous_fd();
+  ASSERT_GE(captured, 0);
+  saved_stdout_ = fd::set_aside(1);
+  ASSERT_TRUE(fd::place(captured, 1));
 }
 
 std::string Streams::End() {
   std::fflush(stdout);
-  dup2(saved_stdout_, 1);
-  close(saved_stdout_);
-  return temp::read_and_close(captured_);
+  std::string text = temp::read_from_start(1);
+  fd::place(saved_stdout_, 1);
+  return text;
 }

@@ -32,7 +32,6 @@ private:
   // this holds what was there before, or -1 where it was closed.
   int saved_stdin_ = -1;
   int saved_stdout_ = -1;
-  std::FILE *captured_ = nullptr;
 };
 
 #endif

@@ -5,7 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <stdexcept>
+#include "descriptors.h"
+#include "test_error.h"
 
 namespace temp {
 
@@ -13,14 +14,7 @@ bool anonymous_onto(int fd) {
   const int made = anonymous_fd();
   // Where fd was closed, the new file takes it: there is nothing to move,
   // and closing it would leave fd closed again.
-  if (made < 0 || made == fd) {
-    return made == fd;
-  }
-  // POSIX's dup2 returns fd and the Windows C runtime's returns 0; both
-  // return -1 on failure.
-  const bool moved = dup2(made, fd) != -1;
-  close(made);
-  return moved;
+  return made >= 0 && fd::place(made, fd);
 }
 
 std::FILE *anonymous_file() {
@@ -38,7 +32,7 @@ std::FILE *anonymous_file() {
 std::FILE *file_holding(const std::string &text) {
   std::FILE *file = anonymous_file();
   if (file == nullptr) {
-    throw std::runtime_error("no temporary file in " + folder());
+    test_error("no temporary file in " + folder());
   }
   std::fwrite(text.data(), 1, text.size(), file);
   std::fflush(file);
@@ -75,15 +69,19 @@ bool rewrite(int fd, const std::string &text) {
 }
 
 std::string read_from_start(int fd) {
-  const int copy = dup(fd);
-  std::FILE *file = copy < 0 ? nullptr : fdopen(copy, "rb");
-  if (file == nullptr) {
-    if (copy >= 0) {
-      close(copy);
-    }
-    throw std::runtime_error("cannot read back a temporary file");
+  if (lseek(fd, 0, SEEK_SET) != 0) {
+    test_error("cannot read back a temporary file");
   }
-  return read_and_close(file);
+  std::string text;
+  char chunk[4096];
+  long got;
+  while ((got = read(fd, chunk, sizeof chunk)) > 0) {
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  if (got < 0) {
+    test_error("cannot read back a temporary file");
+  }
+  return text;
 }
 
 bool refill_stdin(const std::string &text) {

@@ -106,16 +106,19 @@ constexpr std::size_t kRegisterBytes = 64;
 #elif defined(__AVX__)
 constexpr std::size_t kRegisterBytes = 32;
 #elif defined(__SSE2__) || defined(__ARM_NEON) || defined(__ALTIVEC__) ||      \
-    defined(__VX__)
+    defined(__VX__) || defined(__wasm_simd128__)
 constexpr std::size_t kRegisterBytes = 16;
 #else
 constexpr std::size_t kRegisterBytes = sizeof(std::uint32_t);
 #endif
 
-// The vector registers that this build has for integer lanes.
+// The vector registers that this build has for integer lanes. A
+// WebAssembly engine maps its vectors onto the host's registers: sixteen
+// where that is x86-64, the fewest among its hosts.
 #if defined(__i386__)
 constexpr int kVectorRegisters = 8;
-#elif (defined(__x86_64__) && !defined(__AVX512F__)) || defined(__arm__)
+#elif (defined(__x86_64__) && !defined(__AVX512F__)) || defined(__arm__) ||    \
+    defined(__wasm__)
 constexpr int kVectorRegisters = 16;
 #else
 constexpr int kVectorRegisters = 32;
@@ -200,9 +203,12 @@ template <class V> inline const V *from_memory(const V *v) {
 // Names the loop around it in the emitted code with a symbol of its own,
 // divisors_proven_step_<vectors>_<folds>_<n>, which the codegen check looks
 // for: the step's vectors and the ORs that fold them. It emits no
-// instruction.
+// instruction. WebAssembly has no code labels, and an engine compiles the
+// module's loop again: there the check finds the loop by its shape.
 template <int Vectors, int Folds> inline void mark_proven_step() {
+#if !defined(__wasm__)
   asm volatile("divisors_proven_step_%c0_%c1_%=:" : : "i"(Vectors), "i"(Folds));
+#endif
 }
 
 } // namespace kernel

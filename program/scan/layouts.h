@@ -64,6 +64,13 @@ inline constexpr func_scan_layout kScanVec128 = {4, 8, 256, 0};
 // 16 general registers, some of them the system's: 4 remainders, 4
 // quotients, the tree, the accumulator and the counter.
 inline constexpr func_scan_layout kScanScalar = {1, 4, 256, 0};
+#elif defined(__wasm__)
+// WebAssembly's SIMD128, whose engine maps vectors onto the host's
+// registers, sixteen on x86-64: 4 remainders, 4 quotients, the tree's
+// temporaries and the accumulator.
+inline constexpr func_scan_layout kScanVec128 = {4, 4, 256, 0};
+// The engine's general registers, fifteen on x86-64: as x86-64.
+inline constexpr func_scan_layout kScanScalar = {1, 4, 256, 0};
 #else
 // Elsewhere, no vector variant; at least 16 general registers.
 inline constexpr func_scan_layout kScanScalar = {1, 4, 256, 0};

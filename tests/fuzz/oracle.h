@@ -1,5 +1,6 @@
 // The reference the program is checked against, sharing no code with it:
-// the number as strtoll reads it, and its proper divisors by trial.
+// the number as strtoll reads it (strtoull, where the C library's scan
+// reads it so), and its proper divisors by trial.
 #ifndef DIVISORS_TESTS_FUZZ_ORACLE_H
 #define DIVISORS_TESTS_FUZZ_ORACLE_H
 
@@ -9,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "native.h"
+
 namespace oracle {
 
 // The number at the start of input (up to any NUL byte, as a C string),
 // clamped to 32 bits; 0 when there is none.
 inline std::int32_t number(const std::string &input) {
-  const long long value = std::strtoll(input.c_str(), nullptr, 0);
+  const long long value =
+      kScanWrapsBeyond64Bits != nullptr
+          ? static_cast<long long>(std::strtoull(input.c_str(), nullptr, 0))
+          : std::strtoll(input.c_str(), nullptr, 0);
   return static_cast<std::int32_t>(
       std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,8 +20,16 @@ namespace {
 // The file is closed before the target runs, so that its descriptor is
 // free for the target's own use.
 std::string contents(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  if (std::FILE *in = std::fopen(path.c_str(), "rb")) {
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+      bytes.append(chunk, got);
+    }
+    std::fclose(in);
+  }
+  return bytes;
 }
 
 void replay_file(const std::string &path) {

@@ -1,0 +1,115 @@
+// Runs a test module under Node's WASI:
+//   wasi_host.cjs <runner> <module> [args...]
+// The module sees the process's environment, arguments and standard
+// streams, and the folders below under their own names. It starts the program through the import divisors_test
+// (child_wasi.cpp): the Node runner runs it, as a user would, with the
+// program's module named in DIVISORS_WASM_MODULE (unless the host was
+// given one there itself).
+'use strict';
+
+process.removeAllListeners('warning');
+
+const childProcess = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { WASI } = require('node:wasi');
+
+const [runner, file, ...args] = process.argv.slice(2);
+const tmp = process.env.TMPDIR || '/tmp';
+// The module may open files under the folder for temporary files and
+// under any folder that it is given as an argument, such as a corpus.
+const preopens = { [tmp]: tmp };
+for (const arg of args) {
+  if (path.isAbsolute(arg) && fs.statSync(arg, { throwIfNoEntry: false })?.isDirectory()) {
+    preopens[arg] = arg;
+  }
+}
+const wasi = new WASI({
+  version: 'preview1',
+  args: [path.basename(file), ...args],
+  env: process.env,
+  preopens,
+  returnOnExit: true,
+});
+
+let memory = null;
+let reply = Buffer.alloc(0);
+
+function fields(bytes) {
+  const out = [];
+  for (let at = 0; at + 4 <= bytes.length;) {
+    const length = bytes.readUInt32LE(at);
+    out.push(bytes.subarray(at + 4, at + 4 + length));
+    at += 4 + length;
+  }
+  return out;
+}
+
+function encode(parts) {
+  return Buffer.concat(parts.flatMap((part) => {
+    const bytes = Buffer.from(part);
+    const length = Buffer.alloc(4);
+    length.writeUInt32LE(bytes.length);
+    return [length, bytes];
+  }));
+}
+
+// Starts the program as the request says and waits for it.
+function run(request) {
+  const [program, input, source, sink, count, ...rest] = fields(request);
+  const argc = Number(count.toString());
+  const env = { ...process.env };
+  for (const entry of rest.slice(argc)) {
+    const text = entry.toString();
+    const equals = text.indexOf('=');
+    env[text.slice(0, equals)] = text.slice(equals + 1);
+  }
+  env.DIVISORS_WASM_MODULE = process.env.DIVISORS_WASM_MODULE || program.toString();
+  const opened = [];
+  const open = (name, flags) => {
+    const fd = fs.openSync(name, flags);
+    opened.push(fd);
+    return fd;
+  };
+  const stdin = source.toString() === 'directory' ? open(tmp, 'r') : 'pipe';
+  const stdout = sink.toString() === 'devfull' ? open('/dev/full', 'w') : 'pipe';
+  try {
+    const child = childProcess.spawnSync(process.execPath,
+      [runner, ...rest.slice(0, argc).map(String)], {
+        input: stdin === 'pipe' ? input : undefined,
+        stdio: [stdin, stdout, 'pipe'],
+        env,
+        maxBuffer: 1 << 30,
+      });
+    if (child.error) {
+      return encode([child.error.message]);
+    }
+    const signal = child.signal ? os.constants.signals[child.signal] : 0;
+    return encode([String(child.status ?? -1), String(signal),
+      child.stdout ?? '', child.stderr ?? '']);
+  } finally {
+    opened.forEach((fd) => fs.closeSync(fd));
+  }
+}
+
+const host = {
+  run(pointer, length) {
+    reply = run(Buffer.from(memory.buffer, pointer, length));
+    return reply.length;
+  },
+  reply(pointer) {
+    reply.copy(Buffer.from(memory.buffer, pointer, reply.length));
+  },
+};
+
+(async () => {
+  const module = await WebAssembly.compile(fs.readFileSync(file));
+  const instance = await WebAssembly.instantiate(module,
+    { ...wasi.getImportObject(), divisors_test: host });
+  memory = instance.exports.memory;
+  process.exitCode = wasi.start(instance);
+})().catch((error) => {
+  process.stderr.write(`${file}: ${error.stack}\n`);
+  process.exitCode = 1;
+});
