@@ -44,7 +44,12 @@ template <int W, int Vectors> struct Chains {
       }
       steps -= round;
     }
+    // What the loop made is kept, so that it is not dead: a WebAssembly
+    // engine sees no pin, and would drop the whole loop.
+    sink = a0 | a1 | a2 | a3 | kernel::or_tree<0, Vectors>(r);
   }
+
+  static inline volatile V sink;
 
   static void fold(const V (&r)[Vectors], V &a0, V &a1, V &a2, V &a3) {
     if constexpr (kernel::kTwoOperand<V>) {

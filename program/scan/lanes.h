@@ -124,6 +124,16 @@ constexpr int kVectorRegisters = 16;
 constexpr int kVectorRegisters = 32;
 #endif
 
+// Whether the code runs under an engine that compiles each function with
+// a baseline compiler first, and the optimised code that it makes later
+// serves only the function's next call: V8 and SpiderMonkey, for
+// WebAssembly. One long call would run in baseline code to its end.
+#if defined(__wasm__)
+constexpr bool kEngineTiersUp = true;
+#else
+constexpr bool kEngineTiersUp = false;
+#endif
+
 // Whether the compiler optimises this build.
 #if defined(__OPTIMIZE__)
 constexpr bool kOptimised = true;
@@ -155,6 +165,8 @@ template <class V> inline void pin(V &v) {
     asm volatile("" : "+v"(v));
 #elif defined(__aarch64__) || defined(__arm__)
     asm volatile("" : "+w"(v));
+#elif defined(__wasm__)
+    asm volatile("" : "+r"(v));
 #endif
   }
 }

@@ -67,10 +67,14 @@ inline constexpr func_scan_layout kScanScalar = {1, 4, 256, 0};
 #elif defined(__wasm__)
 // WebAssembly's SIMD128, whose engine maps vectors onto the host's
 // registers, sixteen on x86-64: 4 remainders, 4 quotients, the tree's
-// temporaries and the accumulator.
+// temporaries and the accumulator. Under Node 20 on a Zen 5, four vectors
+// reached 0.95 to 0.98 of the ceiling and eight 0.55 to 0.66, V8 spilling
+// them; blocks of 512 or 1024 steps, short or not, changed nothing.
 inline constexpr func_scan_layout kScanVec128 = {4, 4, 256, 0};
-// The engine's general registers, fifteen on x86-64: as x86-64.
-inline constexpr func_scan_layout kScanScalar = {1, 4, 256, 0};
+// The engine's general registers, of which V8 keeps several of x86-64's
+// fifteen for itself: 2 remainders, 2 quotients, the accumulator and the
+// counter. With four, V8 kept a remainder and a quotient on the stack.
+inline constexpr func_scan_layout kScanScalar = {1, 2, 256, 0};
 #else
 // Elsewhere, no vector variant; at least 16 general registers.
 inline constexpr func_scan_layout kScanScalar = {1, 4, 256, 0};

@@ -340,12 +340,39 @@ struct Kernel {
     const std::uint32_t iterations =
         static_cast<std::uint32_t>(n - d) / kStride;
     if (iterations > 0) {
-      if (const std::int32_t found = run(n, d, iterations); found != 0) {
+      std::int32_t found = 0;
+      if constexpr (kEngineTiersUp) {
+        found = run_in_chunks(n, d, iterations);
+      } else {
+        found = run(n, d, iterations);
+      }
+      if (found != 0) {
         return found;
       }
       d += static_cast<std::int32_t>(iterations * kStride);
     }
     return func_scan_exact(n, d, n);
+  }
+
+  // run, in calls of a chunk of iterations each, for an engine that
+  // compiles a function again, optimised, only for its next call.
+  static std::int32_t run_in_chunks(std::int32_t n, std::int32_t first,
+                                    std::uint32_t iterations) {
+    constexpr std::uint32_t kChunk = 1U << 16;
+    while (iterations > 0) {
+      const std::uint32_t chunk = std::min(iterations, kChunk);
+      if (const std::int32_t found = run_call(n, first, chunk); found != 0) {
+        return found;
+      }
+      first += static_cast<std::int32_t>(chunk * kStride);
+      iterations -= chunk;
+    }
+    return 0;
+  }
+
+  [[gnu::noinline]] static std::int32_t
+  run_call(std::int32_t n, std::int32_t first, std::uint32_t iterations) {
+    return run(n, first, iterations);
   }
 };
 

@@ -5,8 +5,10 @@
 # (see proven_step.awk). Prints a table, a row a loop; fails on a spill,
 # an extra instruction, or a variant without its loop.
 # Usage: check.sh <objdump> <isa> <variant,...> <object>...
-# A 128-bit variant (sse2, neon, vsx, vx) is built from scan_vec128.cpp,
-# each other from scan_<variant>.cpp.
+# A 128-bit variant (sse2, neon, vsx, vx, simd128) is built from
+# scan_vec128.cpp, each other from scan_<variant>.cpp. A WebAssembly
+# object (isa wasm) has no symbol in the loop, and is read by
+# wasm_step.awk instead.
 objdump=$1 isa=$2 variants=$3
 shift 3
 here=$(dirname "$0")
@@ -31,8 +33,12 @@ for variant in $(echo "$variants" | tr ',' ' '); do
     status=1
     continue
   fi
-  rows=$("$objdump" -d --no-show-raw-insn "$object" |
-    awk -v isa="$isa" -f "$here/proven_step.awk") || status=1
+  if [ "$isa" = wasm ]; then
+    rows=$("$objdump" -d "$object" | awk -f "$here/wasm_step.awk") || status=1
+  else
+    rows=$("$objdump" -d --no-show-raw-insn "$object" |
+      awk -v isa="$isa" -f "$here/proven_step.awk") || status=1
+  fi
   if [ -z "$rows" ]; then
     echo "check.sh: no proven step in $object" >&2
     status=1

@@ -1,5 +1,5 @@
 // The web page in headless Chromium, against a static server on 127.0.0.1
-// that this test starts and stops, with no other name resolved:
+// that this test starts and stops, with no other name resolved (serve.cjs):
 //   page_test.cjs <site> <runner> [screenshot.png]
 // What the page shows must be the bytes that the Node runner writes for
 // the same input. With a third argument it saves a screenshot there. The
@@ -8,32 +8,10 @@
 
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
-const fs = require('node:fs');
-const http = require('node:http');
-const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { serve, chromium } = require('./serve.cjs');
 
 const [site, runner, screenshot] = process.argv.slice(2);
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-};
-
-// A plain static server of the site's files, as any would serve them.
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(site, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // What the program writes for this input, through the Node runner.
 function expected(text) {
@@ -84,22 +62,14 @@ const cases = [
 ];
 
 async function main() {
-  const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-  if (!fs.existsSync(chromium)) {
-    console.log(`skipped: no Chromium at ${chromium}`);
+  const browser = await chromium(puppeteer);
+  if (browser === null) {
+    console.log('skipped: no Chromium (set CHROMIUM to one)');
     process.exitCode = 77;
     return;
   }
-  const server = await serve();
+  const server = await serve(site);
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    // No name resolves but 127.0.0.1's own: the network is as good as cut.
-    // Chromium's sandbox refuses to run as root, which CI is.
-    args: ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-      ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
-  });
   const refused = [];  // requests for anything but the site
   let failed = 0;
   const check = async (name, body) => {

@@ -1,0 +1,76 @@
+// The WebAssembly build's benchmark, for engines that Google Benchmark does
+// not run in: a scan variant listing the proper divisors of a number,
+// beside its ceiling over as many candidates in the same run, on the
+// engine's clock. Prints a line a number, tab-separated: the variant, n,
+// the best of the rounds in seconds, its candidates a second, and its rate
+// as a fraction of the ceiling's. Each module measures its own widest
+// variant: in the SIMD128 module, a one-lane ceiling would run on vector
+// locals, as everything there of one lane does, and the scalar module's
+// build has the scalar ceiling as the scalar variant has it.
+// Usage: divisors-wasm-bench <rounds> <n>...
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "ceiling.h"
+#include "scan.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+double seconds_since(clock_type::time_point start) {
+  return std::chrono::duration<double>(clock_type::now() - start).count();
+}
+
+double scan_seconds(func_scan_fn scan, std::int32_t n) {
+  const auto start = clock_type::now();
+  volatile std::int32_t found = 0;
+  for (std::int32_t d = scan(n, 1); d < n; d = scan(n, d + 1)) {
+    found = found + 1;
+  }
+  return seconds_since(start);
+}
+
+double ceiling_seconds(const ceiling_loop &loop, std::int32_t n) {
+  const auto steps = static_cast<std::uint64_t>(n / loop.candidates_per_step);
+  const auto start = clock_type::now();
+  loop.run(steps);
+  return seconds_since(start) * n /
+         (static_cast<double>(steps) * loop.candidates_per_step);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+  std::vector<std::int32_t> numbers;
+  for (int i = 2; i < argc; ++i) {
+    numbers.push_back(static_cast<std::int32_t>(std::atol(argv[i])));
+  }
+  if (numbers.empty()) {
+    numbers = {100000007, 2147483647};
+  }
+  const func_scan_variant &variant = func_scan_best();
+  const ceiling_loop *ceiling = ceiling_for(variant);
+  for (const std::int32_t n : numbers) {
+    double best = 1e30;
+    double best_ceiling = 1e30;
+    for (int round = 0; round < rounds; ++round) {
+      best = std::min(best, scan_seconds(variant.scan, n));
+      if (ceiling != nullptr) {
+        best_ceiling = std::min(best_ceiling, ceiling_seconds(*ceiling, n));
+      }
+    }
+    std::printf("%s\t%d\t%.4f\t%.3g\t", variant.name, n, best, n / best);
+    if (ceiling != nullptr) {
+      std::printf("%.2f\n", best_ceiling / best);
+    } else {
+      std::printf("-\n");
+    }
+  }
+  return 0;
+}
