@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Reproducible packages: a clone of what is committed, at another path and
 # on another file system, builds the Debian package and the Windows zip
-# again, and the static program's tarballs, and each must be byte for byte
-# what this tree built. The tests ran
+# again, the static program's tarballs and the web site's zip, and each
+# must be byte for byte what this tree built. The tests ran
 # in this tree's build, and nocheck changes nothing in the package.
 #
 # File systems list a folder's entries in orders of their own, which a
@@ -54,3 +54,10 @@ for preset in static static-aarch64; do
     "$clone"/divisors/build/"$preset"/packages/divisors-*-linux.tar.gz
 done
 echo "the two pairs of tarballs are identical"
+# The web site's zip, from the wasm builds, tests and all.
+for tree in . "$clone/divisors"; do
+  (cd "$tree" && cmake --preset wasm >/dev/null && cmake --build --preset wasm >/dev/null &&
+    cpack --preset wasm >/dev/null)
+done
+cmp build/wasm/packages/divisors-*-web.zip "$clone"/divisors/build/wasm/packages/divisors-*-web.zip
+echo "the two web zips are identical"

@@ -12,6 +12,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
   return()
 endif()
+if(WASI)
+  # The WebAssembly build installs its web site, as the zip holds it: any
+  # static server serves the folder as it is.
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/web/ DESTINATION .)
+  return()
+endif()
 if(DIVISORS_STATIC)
   # The static program's tarball holds one folder, for unpacking anywhere:
   # the program, its manual page, the licence and a read-me.

@@ -1,7 +1,10 @@
-# The Windows zip and the static program's tarball, of the installed files,
-# made with CPack. Debian's package is built from packaging/debian by
-# debhelper instead.
-if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+# The Windows zip, the static program's tarball and the web site's zip, of
+# the installed files, made with CPack. Debian's package is built from
+# packaging/debian by debhelper instead.
+if(WASI)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME divisors-${PROJECT_VERSION}-web)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME divisors-${PROJECT_VERSION}-win64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
