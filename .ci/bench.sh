@@ -2,7 +2,8 @@
 # The benchmarks' build, and the charts drawn from a small sweep: a
 # handful of numbers, a few runs each, enough to keep the scripts from
 # rotting, not to measure anything. The charts stay in the build tree.
-# Then the i386 build of the benchmarks, run as briefly.
+# Then the i386 build of the benchmarks, run as briefly, and the
+# WebAssembly table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset bench
@@ -20,3 +21,5 @@ done
 cmake --workflow --preset i386-bench
 build/i386-bench/bench/divisors_bench --benchmark_filter='ceiling|/720720$' \
   --benchmark_min_time=0.01
+# The WebAssembly table, from the wasm workflow's build, one round each.
+bench/wasm.sh --rounds 1
