@@ -5,7 +5,8 @@
 # C++ headers and the mingw-w64 headers, and its own compiler headers. The
 # child runner for other systems and the x86 processor query for systems
 # without glibc's, from the native tidy build's database, which lends each
-# the flags of its Linux twin.
+# the flags of its Linux twin. The WASI ones, from the wasm build's, which
+# names clang's WASI target and sysroot.
 # Usage: .ci/tidy-twins.sh [Windows build tree, default build/windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,3 +29,6 @@ done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v - </dev/null 2>&1 |
 printf '%s\0' tests/*_windows.cpp program/scan/*_windows.cpp |
   xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" "${args[@]}"
 clang-tidy --quiet -p build/tidy tests/child_none.cpp program/scan/cpu_x86_cpuid.cpp
+[ -f build/wasm/compile_commands.json ] ||
+  { echo "tidy-twins.sh: no build/wasm/compile_commands.json; run the wasm workflow" >&2; exit 1; }
+clang-tidy --quiet -p build/wasm tests/*_wasi.cpp

@@ -63,7 +63,10 @@ Result Run(const Launch &launch) {
     put(request, arg);
   }
   for (const auto &[name, value] : launch.env) {
-    put(request, name + "=" + value);
+    std::string entry = name;
+    entry += '=';
+    entry += value;
+    put(request, entry);
   }
   std::string reply(
       host_run(request.data(), static_cast<std::uint32_t>(request.size())),
