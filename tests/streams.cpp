@@ -38,7 +38,7 @@ void Streams::Begin() {
   ASSERT_TRUE(fd::place(captured, 1));
 }
 
-std::string Streams::End() {
+std::string Streams::End() const {
   std::fflush(stdout);
   std::string text = temp::read_from_start(1);
   fd::place(saved_stdout_, 1);

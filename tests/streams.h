@@ -26,7 +26,7 @@ protected:
 
 private:
   void Begin();
-  std::string End();
+  std::string End() const;
 
   // Descriptor 0 during the test is one nameless file, rewritten per input;
   // this holds what was there before, or -1 where it was closed.

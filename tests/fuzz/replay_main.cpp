@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "temp_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size);
@@ -20,16 +21,8 @@ namespace {
 // The file is closed before the target runs, so that its descriptor is
 // free for the target's own use.
 std::string contents(const std::string &path) {
-  std::string bytes;
-  if (std::FILE *in = std::fopen(path.c_str(), "rb")) {
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
-      bytes.append(chunk, got);
-    }
-    std::fclose(in);
-  }
-  return bytes;
+  std::FILE *in = std::fopen(path.c_str(), "rb");
+  return in != nullptr ? temp::read_and_close(in) : std::string();
 }
 
 void replay_file(const std::string &path) {
