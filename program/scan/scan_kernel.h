@@ -370,6 +370,7 @@ struct Kernel {
     return 0;
   }
 
+  // Kept out of line, so that each chunk is a call of its own.
   [[gnu::noinline]] static std::int32_t
   run_call(std::int32_t n, std::int32_t first, std::uint32_t iterations) {
     return run(n, first, iterations);
