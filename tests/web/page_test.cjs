@@ -131,6 +131,21 @@ async function main() {
       assert.equal(got.output, '1\n');
       assert.ok(got.status.startsWith('1 divisor in '), got.status);
     });
+    await check('a browser without SIMD128 gets the scalar module', async () => {
+      const older = await browser.newPage();
+      // As an engine without SIMD128 answers the loader's probe.
+      await older.evaluateOnNewDocument(() => {
+        WebAssembly.validate = () => false;
+      });
+      const fetched = [];
+      older.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+      await older.goto(`${origin}/?n=2095133040`);
+      const got = await finished(older);
+      assert.equal(got.output, expected('2095133040'));
+      assert.ok(fetched.includes('/divisors-scalar.wasm'), fetched.join(' '));
+      assert.ok(!fetched.includes('/divisors.wasm'), fetched.join(' '));
+      await older.close();
+    });
     await check('a module that cannot be fetched is shown as an error', async () => {
       const broken = await browser.newPage();
       await broken.setRequestInterception(true);
