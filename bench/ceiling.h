@@ -6,6 +6,7 @@
 #ifndef DIVISORS_BENCH_CEILING_H
 #define DIVISORS_BENCH_CEILING_H
 
+#include <chrono>
 #include <cstdint>
 
 #include "scan.h"
@@ -19,5 +20,17 @@ struct ceiling_loop {
 
 // The loop of a variant's shape, or nullptr where this build has none.
 const ceiling_loop *ceiling_for(const func_scan_variant &variant);
+
+// Seconds that the loop takes over n candidates, for a scan's rate to be set
+// beside it.
+inline double ceiling_seconds(const ceiling_loop &loop, std::int32_t n) {
+  const auto steps = static_cast<std::uint64_t>(n / loop.candidates_per_step);
+  const auto start = std::chrono::steady_clock::now();
+  loop.run(steps);
+  const std::chrono::duration<double> took =
+      std::chrono::steady_clock::now() - start;
+  return took.count() * n /
+         (static_cast<double>(steps) * loop.candidates_per_step);
+}
 
 #endif

@@ -22,17 +22,6 @@ constexpr std::int32_t kNumbers[] = {12, 720720, 100000007, 2147483647,
 // it a scan is over too soon for the pairing to mean anything.
 constexpr std::int32_t kPaired = 1 << 19;
 
-// Seconds that a ceiling loop takes over n candidates.
-double ceiling_seconds(const ceiling_loop &loop, std::int32_t n) {
-  const auto steps = static_cast<std::uint64_t>(n / loop.candidates_per_step);
-  const auto start = std::chrono::steady_clock::now();
-  loop.run(steps);
-  const std::chrono::duration<double> took =
-      std::chrono::steady_clock::now() - start;
-  return took.count() * n /
-         (static_cast<double>(steps) * loop.candidates_per_step);
-}
-
 // The "of ceiling" counter gives the scan's rate as a fraction of its
 // ceiling. Each scan is followed by the ceiling loop over as many
 // candidates, outside the timing, so that the two see the core at the same

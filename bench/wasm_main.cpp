@@ -20,27 +20,16 @@
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-double seconds_since(clock_type::time_point start) {
-  return std::chrono::duration<double>(clock_type::now() - start).count();
-}
-
+// Seconds that the scan takes to list n's proper divisors.
 double scan_seconds(func_scan_fn scan, std::int32_t n) {
-  const auto start = clock_type::now();
+  const auto start = std::chrono::steady_clock::now();
   volatile std::int32_t found = 0;
   for (std::int32_t d = scan(n, 1); d < n; d = scan(n, d + 1)) {
     found = found + 1;
   }
-  return seconds_since(start);
-}
-
-double ceiling_seconds(const ceiling_loop &loop, std::int32_t n) {
-  const auto steps = static_cast<std::uint64_t>(n / loop.candidates_per_step);
-  const auto start = clock_type::now();
-  loop.run(steps);
-  return seconds_since(start) * n /
-         (static_cast<double>(steps) * loop.candidates_per_step);
+  const std::chrono::duration<double> took =
+      std::chrono::steady_clock::now() - start;
+  return took.count();
 }
 
 } // namespace

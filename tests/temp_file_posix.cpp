@@ -8,11 +8,6 @@
 
 namespace temp {
 
-std::string folder() {
-  const char *dir = std::getenv("TMPDIR");
-  return dir != nullptr && *dir != '\0' ? dir : "/tmp";
-}
-
 int anonymous_fd() {
   std::string path = folder() + "/divisors-test-XXXXXX";
   const int fd = mkstemp(path.data());

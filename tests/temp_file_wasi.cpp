@@ -8,14 +8,8 @@
 #include <wasi/api.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace temp {
-
-std::string folder() {
-  const char *dir = std::getenv("TMPDIR");
-  return dir != nullptr && *dir != '\0' ? dir : "/tmp";
-}
 
 int anonymous_fd() {
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -30,7 +30,7 @@ constexpr func_scan_variant kVariants[] = {
     {"vsx", always, func_scan_vec128, kScanVec128},
 #elif defined(DIVISORS_SCAN_S390X)
     {"vx", cpu_has_vx, func_scan_vec128, kScanVec128},
-#elif defined(DIVISORS_SCAN_WASM32) && defined(__wasm_simd128__)
+#elif defined(DIVISORS_SCAN_WASM32_SIMD128)
     // A module is built with SIMD128 or without: an engine that lacks it
     // refuses the whole module, and the loader takes the scalar one.
     {"simd128", always, func_scan_vec128, kScanVec128},
