@@ -37,7 +37,7 @@ for variant in $(echo "$variants" | tr ',' ' '); do
     rows=$("$objdump" -d "$object" | awk -f "$here/wasm_step.awk") || status=1
   else
     rows=$("$objdump" -d --no-show-raw-insn "$object" |
-      awk -v isa="$isa" -f "$here/proven_step.awk") || status=1
+      awk -v isa="$isa" -f "$here/hex.awk" -f "$here/proven_step.awk") || status=1
   fi
   if [ -z "$rows" ]; then
     echo "check.sh: no proven step in $object" >&2

@@ -4,6 +4,7 @@
 # are what the step needs and no more. One line a marker:
 #   <vectors> <folds> <subtractions> <ORs> <reads> <stores> <other> <ok|why>
 # Set isa to x86, aarch64, arm, ppc, s390, mips or riscv.
+# Run with hex.awk loaded first, for strtonum_hex.
 # A proven step needs one subtraction a vector, one OR a vector or one
 # three-input OR a pair, no store, at most one memory read a subtraction
 # (x86 subtracts straight from memory) and a few instructions to loop.
@@ -180,15 +181,3 @@ BEGIN { if (max_other == "") max_other = 4; status = 0 }
 }
 
 END { report(); exit status }
-
-# mawk has no strtonum.
-function strtonum_hex(s,   i, v, c) {
-  v = 0
-  s = tolower(s)
-  for (i = 1; i <= length(s); i++) {
-    c = index("0123456789abcdef", substr(s, i, 1))
-    if (c == 0) break
-    v = v * 16 + c - 1
-  }
-  return v
-}

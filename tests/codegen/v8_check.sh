@@ -14,7 +14,7 @@ printf '%-22s %-20s %4s %4s %5s %6s %5s  %s\n' module kernel sub or reads stores
 for module in "$@"; do
   rows=$(echo 100000007 | DIVISORS_WASM_MODULE=$module \
     "$node" --print-wasm-code --no-liftoff "$runner" 2>/dev/null |
-    awk -v name='::run_call(' -f "$here/v8_step.awk") || status=1
+    awk -v name='::run_call(' -f "$here/hex.awk" -f "$here/v8_step.awk") || status=1
   if [ -z "$rows" ]; then
     echo "v8_check.sh: no proven step in $module" >&2
     status=1

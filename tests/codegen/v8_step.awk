@@ -8,13 +8,7 @@
 # proven_step.awk prints them:
 #   <function> <subtractions> <ORs> <subtractions> <ORs> <reads> <stores> <other> <ok|why>
 # Every function whose name holds the text in name is read.
-
-function hex(text,   i, value) {
-  value = 0
-  for (i = 1; i <= length(text); i++)
-    value = value * 16 + index("0123456789abcdef", substr(text, i, 1)) - 1
-  return value
-}
+# Run with hex.awk loaded first, for strtonum_hex.
 
 $1 == "name:" {
   inside = index($0, name) > 0
@@ -22,14 +16,14 @@ $1 == "name:" {
   next
 }
 inside && $1 ~ /^0x/ {
-  offset = hex($2)
+  offset = strtonum_hex($2)
   n++
   at[n] = offset
   owner[n] = functions
   mnemonic[n] = ($4 == "REX.W") ? $5 : $4
   operands[n] = ($4 == "REX.W") ? $6 : $5
   if (mnemonic[n] ~ /^j/ && match($0, /<\+0x[0-9a-f]+>/)) {
-    target = hex(substr($0, RSTART + 4, RLENGTH - 5))
+    target = strtonum_hex(substr($0, RSTART + 4, RLENGTH - 5))
     if (target <= offset) {
       loops++; head[loops] = target; tail[loops] = offset; loop_owner[loops] = functions
     }
