@@ -26,7 +26,7 @@ while read -r dir; do
 done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v - </dev/null 2>&1 |
   sed -n '/#include <...> search starts here:/,/End of search list./s/^ //p')
 # One clang-tidy for each file, side by side.
-printf '%s\0' tests/*_windows.cpp program/scan/*_windows.cpp |
+printf '%s\0' tests/*_windows.cpp program/*_windows.cpp program/scan/*_windows.cpp |
   xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" "${args[@]}"
 clang-tidy --quiet -p build/tidy tests/child_none.cpp program/scan/cpu_x86_cpuid.cpp
 [ -f build/wasm/compile_commands.json ] ||

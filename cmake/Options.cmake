@@ -65,6 +65,14 @@ if(DIVISORS_HARDENING AND NOT DIVISORS_SANITIZERS)
   if(WASI)
     set(hardening_flags "")
   endif()
+  # Windows commits a thread's stack page by page behind a guard page, so
+  # its compilers probe every frame larger than a page (___chkstk_ms), and
+  # every variable-length one, already. GCC 12's own probes for its unwind
+  # tables fail to compile some functions that end in a call to exit (an
+  # internal compiler error in seh_emit_stackalloc).
+  if(MINGW)
+    list(REMOVE_ITEM hardening_flags -fstack-clash-protection)
+  endif()
   # Not every target has every protection: a flag that the compiler
   # refuses is left out rather than failing the build.
   foreach(flag IN LISTS hardening_flags)

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "diagnostic.h"
+
 void func_fail(const char *what) {
-  std::fprintf(stderr, "divisors: %s\n", what);
+  func_write_diagnostic(what, nullptr);
   std::exit(EXIT_FAILURE);
 }
 
@@ -20,7 +22,7 @@ namespace {
   if (error == 0) {
     func_fail(what);
   }
-  std::fprintf(stderr, "divisors: %s: %s\n", what, std::strerror(error));
+  func_write_diagnostic(what, std::strerror(error));
   std::exit(EXIT_FAILURE);
 }
 
@@ -29,12 +31,12 @@ namespace {
 int func_finish(int status) {
   // The failed read set errno and nothing since has changed it: the number
   // it left was 0, which has no divisors to print.
-  if (std::ferror(stdin) != 0) {
+  if (func_stream_failed(stdin)) {
     fail_with_reason("read error", errno);
   }
   // A write can fail at any earlier flush or only now; both leave the
   // stream's error flag set, and errno holds the last write's reason.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+  if (std::fflush(stdout) != 0 || func_stream_failed(stdout)) {
     fail_with_reason("write error", errno);
   }
   // Some file systems report a delayed write error only when the file is
