@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 cmake --workflow --preset bench
 bench/compare.sh --sweep --runs 1 --numbers "1000 100000 10000000"
 bench/startup.sh --rounds 5
+bench/startup-pair.sh --reps 2 --rounds 5 build/bench/bench/divisors-plain build/bench/divisors
 build/bench/bench/divisors_bench --benchmark_filter='ceiling|/720720$' \
   --benchmark_min_time=0.01 --benchmark_out_format=json \
   --benchmark_out=build/bench/results/scan.json

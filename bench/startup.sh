@@ -38,6 +38,18 @@ else
   echo "startup.sh: no $static; its rows are left out (cmake --workflow --preset static)" >&2
 fi
 
+# Each is timed from a copy, written whole as installing writes a program.
+# The page cache keeps a file in the pieces it was written in, and the
+# linker writes its output a few KB at a time: from such a file a static
+# program started some 70 µs later (Linux 6.18 on ext4, which caches in
+# large folios), more than its whole difference from the floor.
+copies=$(mktemp -d)
+trap 'rm -rf "$copies"' EXIT
+for i in "${!programs[@]}"; do
+  cp "${programs[$i]}" "$copies/$i"
+  programs[i]=$copies/$i
+done
+
 results=$build/results
 mkdir -p "$results/inputs"
 table=$results/startup.tsv
