@@ -19,10 +19,7 @@ namespace {
 // library that saves and restores errno around a call (mingw-w64's scan
 // does) can leave 0, and "Success" is no reason to give.
 [[noreturn]] void fail_with_reason(const char *what, int error) {
-  if (error == 0) {
-    func_fail(what);
-  }
-  func_write_diagnostic(what, std::strerror(error));
+  func_write_diagnostic(what, error == 0 ? nullptr : std::strerror(error));
   std::exit(EXIT_FAILURE);
 }
 
