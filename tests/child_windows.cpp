@@ -219,10 +219,17 @@ DWORD run_to_end(const Launch &launch, const Streams &s) {
   startup.hStdOutput = s.out_handle;
   startup.hStdError = handle_of(s.err.get());
   PROCESS_INFORMATION info = {};
-  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
-                     CREATE_SUSPENDED, env.data(), nullptr, &startup,
-                     &info) == 0) {
-    fail("CreateProcess " + launch.program);
+  // Wine's CreateProcess fails now and then with ERROR_INTERNAL_ERROR when
+  // many processes start at once, as the suites' shards make them; such a
+  // failure is the launcher's, not the program's, so the start is tried
+  // again a few times.
+  int tries = 0;
+  while (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
+                        CREATE_SUSPENDED, env.data(), nullptr, &startup,
+                        &info) == 0) {
+    if (GetLastError() != ERROR_INTERNAL_ERROR || ++tries == 5) {
+      fail("CreateProcess " + launch.program);
+    }
   }
   Handle process(info.hProcess);
   Handle thread(info.hThread);
