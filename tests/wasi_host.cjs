@@ -106,7 +106,7 @@ const host = {
 (async () => {
   const module = await WebAssembly.compile(fs.readFileSync(file));
   const instance = await WebAssembly.instantiate(module,
-    { ...wasi.getImportObject(), divisors_test: host });
+    { wasi_snapshot_preview1: wasi.wasiImport, divisors_test: host });
   memory = instance.exports.memory;
   process.exitCode = wasi.start(instance);
 })().catch((error) => {

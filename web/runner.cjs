@@ -35,7 +35,8 @@ async function main() {
     returnOnExit: true,
   });
   const module = await WebAssembly.compile(bytes);
-  const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+  const instance = await WebAssembly.instantiate(module,
+    { wasi_snapshot_preview1: wasi.wasiImport });
   process.exitCode = wasi.start(instance);
 }
 
