@@ -5,11 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset windows-package
 zip=$(ls build/windows-release/packages/divisors-*-win64.zip)
-# Its entries, in the order that the zip lists them: that of their names.
-[ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "LICENSE README.txt divisors.exe " ]
-unzipped=$(mktemp -d)
-trap 'rm -rf "$unzipped"' EXIT
-unzip -q "$zip" -d "$unzipped"
+top=$(basename "$zip" .zip)
+# Its entries, in the order that the zip lists them: that of their names,
+# in one folder named as the zip is.
+[ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "$top/LICENSE $top/README.txt $top/divisors.exe " ]
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unzip -q "$zip" -d "$scratch"
+unzipped=$scratch/$top
 # The read-me is for Windows users: every line ends in CR LF.
 if grep -q $'[^\r]$' "$unzipped/README.txt" || grep -q '^$' "$unzipped/README.txt"; then
   echo "README.txt has a line without CR LF"; exit 1
