@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 zip=$(ls build/wasm/packages/divisors-*-web.zip)
 top=$(basename "$zip" .zip)
 # Its entries, in the order that the zip lists them: that of their names.
-expected="LICENSE divisors-scalar.wasm divisors.js divisors.wasm index.html modules.js \
+expected="LICENSE divisors-scalar.wasm divisors.js divisors.wasm favicon.svg index.html modules.js \
 wasi/LICENSE-APACHE wasi/LICENSE-MIT wasi/debug.js wasi/fd.js wasi/fs_mem.js \
 wasi/fs_opfs.js wasi/index.js wasi/strace.js wasi/wasi.js wasi/wasi_defs.js"
 [ "$(unzip -Z1 "$zip" | sed "s|^$top/||" | tr '\n' ' ')" = "$expected " ]

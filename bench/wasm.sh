@@ -2,10 +2,11 @@
 # The WebAssembly scan beside the native one, in one run, on one core: the
 # native 128-bit and scalar variants (Google Benchmark), each WebAssembly
 # module's variant under Node (divisors-wasm-bench through the runner),
-# and the page's run of the whole program in headless Chromium. Each rate
-# is given as a fraction of its own ceiling where it has one, and as a
-# ratio to the native variant of its width. The table is kept in
-# build/wasm/results/wasm.tsv, beside the CPU's name.
+# and the page's run of the whole program in headless Chromium, Firefox
+# and WebKit. Each rate is given as a fraction of its own ceiling where it
+# has one, and as a ratio to the native variant of its width. The tables
+# are kept in build/wasm/results/wasm.tsv and page.tsv (the page's own
+# times, a first run's and a run's typed again), beside the CPU's name.
 #
 # Build first with: cmake --workflow --preset bench && cmake --workflow --preset wasm
 # Usage: bench/wasm.sh [--rounds N] [--core C] [n ...]
@@ -66,10 +67,13 @@ for module in "$wasm/bench/divisors-wasm-bench.wasm" \
   wasm_rows+=$(DIVISORS_WASM_MODULE=$module on_core "$wasm/divisors" "$rounds" "${numbers[@]}")
   wasm_rows+=$'\n'
 done
-# The whole program in the page's worker, start included.
-# Chromium runs in processes of its own, across the cores.
+# The whole program in the page's worker, in each engine, with each
+# module: a link's first run, start included, and a run typed again into
+# the page, for 360 (a small number, whose time is the page's own) and the
+# numbers above. The browsers run in processes of their own, across the
+# cores.
 page_rows=$(NODE_PATH=$wasm/web-parts/npm/node_modules node bench/page_bench.cjs \
-  "$wasm/web" "$rounds" "${numbers[@]}")
+  "$wasm/web" "$rounds" 360 "${numbers[@]}")
 
 {
   printf 'engine\tvariant\tn\tG candidates/s\tof its ceiling\tx native\n'
@@ -80,9 +84,20 @@ page_rows=$(NODE_PATH=$wasm/web-parts/npm/node_modules node bench/page_bench.cjs
     $1 != "" { width = $1 == "scalar" ? "scalar" : "vec128"
       print "node", $1, $2, sprintf("%.2f", $4 / 1e9), $5,
         sprintf("%.2f", $4 / base[width "/" $2]) }' - <(printf '%s' "$wasm_rows") <<<"$native_rows"
+  # The page's runs typed again, beside the native variant of the width.
   awk -F'\t' -v OFS='\t' 'FILENAME == "-" { base[$1 "/" $2] = $3; next }
-    { print "chromium page", "simd128, start included", $2, sprintf("%.2f", $4 / 1e9), "-",
-        sprintf("%.2f", $4 / base["vec128/" $2]) }' - <(printf '%s\n' "$page_rows") <<<"$native_rows"
+    $3 != 360 { width = $2 == "scalar" ? "scalar" : "vec128"
+      print $1 " page", $2 ", typed again", $3, sprintf("%.2f", $3 / $5 / 1e9), "-",
+        sprintf("%.2f", $3 / $5 / base[width "/" $3]) }' - <(printf '%s\n' "$page_rows") <<<"$native_rows"
 } >"$results/wasm.tsv"
+# The page's own times, in milliseconds: a link's first run, start
+# included, and a number typed again.
+{
+  printf 'engine\tmodule\tn\tfirst run, ms\ttyped again, ms\n'
+  awk -F'\t' -v OFS='\t' '{ print $1, $2, $3, sprintf("%.1f", $4 * 1000), sprintf("%.1f", $5 * 1000) }' \
+    <<<"$page_rows"
+} >"$results/page.tsv"
 cat "$results/cpu.txt"
 column -t -s $'\t' "$results/wasm.tsv"
+echo
+column -t -s $'\t' "$results/page.tsv"
