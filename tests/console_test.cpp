@@ -105,6 +105,44 @@ const ReadCase kReads[] = {
 INSTANTIATE_TEST_SUITE_P(Console, ReadTest, ::testing::ValuesIn(kReads),
                          CaseName());
 
+// A number of 2^63 or more in magnitude, as read where the C library
+// saturates at the 64-bit bounds, and where it reads modulo 2^64 up to a
+// magnitude of 2^64 - 1, and as -1 beyond (kScanWrapsBeyond64Bits): the
+// boundary that the documentation states, pinned on every platform.
+struct BeyondCase {
+  const char *name;
+  const char *input;
+  std::int32_t saturated;
+  std::int32_t wrapped;
+};
+
+void PrintTo(const BeyondCase &c, std::ostream *os) { *os << c.name; }
+
+class BeyondTest : public Streams,
+                   public ::testing::WithParamInterface<BeyondCase> {};
+
+TEST_P(BeyondTest, ReadsAsTheCLibraryDoes) {
+  const BeyondCase &c = GetParam();
+  Feed(c.input);
+  EXPECT_EQ(ReadInt(),
+            kScanWrapsBeyond64Bits == nullptr ? c.saturated : c.wrapped);
+}
+
+const BeyondCase kBeyond64Bits[] = {
+    {"TwoTo63MinusOne", "9223372036854775807", INT_MAX, INT_MAX},
+    {"TwoTo63", "9223372036854775808", INT_MAX, INT_MIN},
+    {"HexTwoTo63", "0x8000000000000000", INT_MAX, INT_MIN},
+    {"TwoTo64MinusOne", "18446744073709551615", INT_MAX, -1},
+    {"TwoTo64", "18446744073709551616", INT_MAX, -1},
+    {"MinusTwoTo63", "-9223372036854775808", INT_MIN, INT_MIN},
+    {"MinusTwoTo63MinusOne", "-9223372036854775809", INT_MIN, INT_MAX},
+    {"MinusTwoTo64PlusTwelve", "-18446744073709551604", INT_MIN, 12},
+    {"MinusTwoTo64", "-18446744073709551616", INT_MIN, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Console, BeyondTest, ::testing::ValuesIn(kBeyond64Bits),
+                         CaseName());
+
 TEST_P(WriteTest, WritesExactly) {
   const WriteCase &c = GetParam();
   EXPECT_EQ(Capture(c.write), c.expected);
