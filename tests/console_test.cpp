@@ -140,8 +140,8 @@ const BeyondCase kBeyond64Bits[] = {
     {"MinusTwoTo64", "-18446744073709551616", INT_MIN, -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Console, BeyondTest, ::testing::ValuesIn(kBeyond64Bits),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Console, BeyondTest,
+                         ::testing::ValuesIn(kBeyond64Bits), CaseName());
 
 TEST_P(WriteTest, WritesExactly) {
   const WriteCase &c = GetParam();
