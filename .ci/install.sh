@@ -60,7 +60,8 @@ need wine wine
 need wine64 /usr/lib/wine/wine64
 # The WebAssembly build: clang's WASI target with its C and C++ libraries,
 # wasm-ld and wabt; Node to run it, npm for the page's packages, and
-# Chromium for the page's tests.
+# Chromium, Firefox and WebKitGTK (on Xvfb's display) for the page's
+# tests.
 need wasi-libc /usr/lib/wasm32-wasi/libc.a
 need libc++-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++.a
 need libc++abi-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++abi.a
@@ -71,6 +72,12 @@ need wabt wasm-objdump
 need nodejs node
 need npm npm
 need chromium chromium
+need firefox-esr firefox-esr
+need webkit2gtk-driver WebKitWebDriver
+need xvfb Xvfb
+# The README's commands run in a fresh Debian 12 root that debootstrap
+# makes.
+need debootstrap debootstrap
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

@@ -8,14 +8,14 @@
 #
 # Usage: packaging/build-deb.sh [dpkg-buildpackage options]
 #   DEB_BUILD_OPTIONS=nocheck packaging/build-deb.sh   skips the tests
-# Needs: apt-get install devscripts debhelper (and what debian/control
-# names in Build-Depends).
+# Needs a git checkout, and: apt-get install git devscripts debhelper (and
+# what debian/control names in Build-Depends).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 for tool in git dpkg-buildpackage dpkg-parsechangelog dh; do
   command -v "$tool" >/dev/null ||
-    { echo "build-deb.sh: needs $tool: apt-get install devscripts debhelper" >&2; exit 1; }
+    { echo "build-deb.sh: needs $tool: apt-get install git devscripts debhelper" >&2; exit 1; }
 done
 
 out=build/deb

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The README, run as a new user runs it on a fresh Debian 12: a minbase
+# root made by debootstrap from this machine's own Debian mirror (with its
+# updates and security suites), a clone of this tree in it, and the code
+# blocks of README.md itself, section by section in the README's order, run
+# in it as root, apt answering yes. Nothing else is installed in the root
+# beforehand, and only one thing is taken from outside it: the extra CA
+# certificates of this machine (the folder that update-ca-certificates
+# reads), passed to Node by NODE_EXTRA_CA_CERTS for npm, where a proxy
+# that checks TLS stands between this machine and the registry. "Get the
+# source" is the one section not run: the clone stands in for it. The root
+# and its mounts are removed however the run ends.
+#
+# Usage: .ci/fresh-root.sh [section ...]   (default: every section below)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sections=("Build, run and test" "Usage" "Install" "In a browser")
+[ $# -eq 0 ] || sections=("$@")
+
+# The mirror of the machine's own apt sources, deb822 or one-line.
+mirror=$(sed -nE 's|^URIs: *(\S+/debian)/?$|\1|p; s|^deb +(\[[^]]*\] +)?(\S+/debian)/? +bookworm .*|\2|p' \
+  /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null | head -n 1)
+security=$(sed -nE 's|^URIs: *(\S+/debian-security)/?$|\1|p; s|^deb +(\[[^]]*\] +)?(\S+/debian-security)/? .*|\2|p' \
+  /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null | head -n 1)
+mirror=${mirror:-http://deb.debian.org/debian}
+security=${security:-http://deb.debian.org/debian-security}
+
+work=$(mktemp -d)
+root=$work/root
+cleanup() {
+  # The mounts first, deepest first, so that removing the root cannot
+  # reach through one into the machine's own /dev, /proc or /sys.
+  if [ -d "$root" ]; then
+    findmnt -rno TARGET | grep -F "$root/" | sort -r | xargs -r -n 1 umount -l
+  fi
+  rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+
+timings=()
+timed() { # timed <title> <command> [args]
+  local title=$1 start=$SECONDS
+  shift
+  printf '\n-- %s\n' "$title"
+  "$@"
+  timings+=("$(printf '%5d s  %s' $((SECONDS - start)) "$title")")
+}
+
+make_root() {
+  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    { tail -n 20 "$work/debootstrap.log"; return 1; }
+  cat >"$root/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb $security bookworm-security main
+EOF
+  echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90assume-yes"
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    cat /usr/local/share/ca-certificates/*.crt >"$root/etc/host-extra-ca.pem"
+  fi
+  git clone -q "$PWD" "$root/root/divisors"
+  mount -t proc proc "$root/proc"
+  mount --rbind /sys "$root/sys"
+  mount --make-rslave "$root/sys"
+  mount --rbind /dev "$root/dev"
+  mount --make-rslave "$root/dev"
+}
+
+# Writes the sh blocks of one section of README.md (its "## " heading)
+# into $work/blocks/1.sh, 2.sh, ..., and prints how many there are.
+blocks() {
+  rm -rf "$work/blocks"
+  mkdir -p "$work/blocks"
+  awk -v section="$1" -v out="$work/blocks" '
+    /^## / { here = (substr($0, 4) == section); next }
+    here && /^```sh$/ { n++; inside = 1; next }
+    inside && /^```$/ { inside = 0; next }
+    inside { print > (out "/" n ".sh") }
+    END { print n + 0 }' README.md
+}
+
+# Runs a script in the root, in the tree, as root, with a fresh environment.
+in_root() { # in_root <script file>
+  local extra=()
+  [ ! -e "$root/etc/host-extra-ca.pem" ] || extra=(NODE_EXTRA_CA_CERTS=/etc/host-extra-ca.pem)
+  chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    DEBIAN_FRONTEND=noninteractive CTEST_PARALLEL_LEVEL="$(nproc)" "${extra[@]}" \
+    bash -e -o pipefail -c "cd /root/divisors && set -x && $(cat "$1")"
+}
+
+
+# Runs a block, keeping its standard output in $work/out, and fails unless
+# it printed 60's divisors, when asked to.
+run_block() { # run_block <file> [60]
+  in_root "$1" | tee "$work/out"
+  if [ "${2:-}" = 60 ] && ! tr '\n' ' ' <"$work/out" | grep -qF ' 1 2 3 4 5 6 10 12 15 20 30 '; then
+    echo "fresh-root.sh: $1 did not print the divisors of 60"
+    return 1
+  fi
+}
+
+# What the root holds, but for what changes by itself or by apt and the
+# build: the folders that an install from the build must leave as it
+# found them.
+files() {
+  (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./tmp \
+    -o -path ./root -o -path ./var \) -prune -o -print | sort)
+}
+
+section() { # section <heading>
+  local count file
+  count=$(blocks "$1")
+  [ "$count" -gt 0 ] || { echo "fresh-root.sh: README.md has no sh block under \"## $1\""; return 1; }
+  for ((i = 1; i <= count; i++)); do
+    file=$work/blocks/$i.sh
+    case $1/$(head -n 1 "$file") in
+    "Build, run and test"/*)
+      timed "$1, block $i" run_block "$file" 60 ;;
+    Install/"cmake --install"*)
+      # The install, the program it installed on the PATH, then the
+      # uninstall, which must leave the root's files as they were.
+      files >"$work/before"
+      grep -v uninstall "$file" >"$work/install.sh"
+      grep uninstall "$file" >"$work/uninstall.sh"
+      echo 'echo 60 | divisors' >>"$work/install.sh"
+      timed "$1, block $i: the install from the build" run_block "$work/install.sh" 60
+      timed "$1, block $i: its uninstall" run_block "$work/uninstall.sh"
+      files >"$work/after"
+      diff "$work/before" "$work/after" ||
+        { echo "fresh-root.sh: the uninstall left the root changed"; return 1; }
+      ;;
+    "In a browser"/*)
+      # Everything but the server, which would wait for a browser; the
+      # runner must print 60's divisors under Debian's own Node.
+      grep -v 'http.server' "$file" >"$work/browser.sh"
+      echo 'node --version | grep -x "v18\..*"' >>"$work/browser.sh"
+      timed "$1, block $i (without its server line)" run_block "$work/browser.sh" 60 ;;
+    *)
+      timed "$1, block $i" run_block "$file" ;;
+    esac
+  done
+}
+
+timed "a minbase Debian 12 root from $mirror, and a clone of the tree in it" make_root
+for heading in "${sections[@]}"; do
+  section "$heading"
+done
+
+printf '\n-- the README on a fresh Debian 12, every block passed\n'
+printf '%s\n' "${timings[@]}"
