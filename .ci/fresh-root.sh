@@ -19,10 +19,12 @@ sections=("Build, run and test" "Usage" "Install" "In a browser")
 [ $# -eq 0 ] || sections=("$@")
 
 # The mirror of the machine's own apt sources, deb822 or one-line.
+sources=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
+  /etc/apt/sources.list.d/*.list 2>/dev/null || true)
 mirror=$(sed -nE 's|^URIs: *(\S+/debian)/?$|\1|p; s|^deb +(\[[^]]*\] +)?(\S+/debian)/? +bookworm .*|\2|p' \
-  /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null | head -n 1)
+  <<<"$sources" | head -n 1)
 security=$(sed -nE 's|^URIs: *(\S+/debian-security)/?$|\1|p; s|^deb +(\[[^]]*\] +)?(\S+/debian-security)/? .*|\2|p' \
-  /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null | head -n 1)
+  <<<"$sources" | head -n 1)
 mirror=${mirror:-http://deb.debian.org/debian}
 security=${security:-http://deb.debian.org/debian-security}
 
