@@ -186,7 +186,9 @@ async function ready(port) {
 
 async function webkit() {
   const driver = installed('/usr/bin/WebKitWebDriver', 'webkit2gtk-driver', 'WEBKIT_WEBDRIVER');
-  const browser = installed('/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+  // Debian keeps it in the folder of the machine's multiarch triplet.
+  const triplet = { x64: 'x86_64', arm64: 'aarch64', riscv64: 'riscv64' }[process.arch] ?? process.arch;
+  const browser = installed(`/usr/lib/${triplet}-linux-gnu/webkit2gtk-4.1/MiniBrowser`,
     'webkit2gtk-driver', 'WEBKIT_BROWSER');
   const screen = await xvfb();
   const port = await freePort();
