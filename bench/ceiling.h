@@ -8,6 +8,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "scan.h"
 
@@ -20,6 +23,28 @@ struct ceiling_loop {
 
 // The loop of a variant's shape, or nullptr where this build has none.
 const ceiling_loop *ceiling_for(const func_scan_variant &variant);
+
+// The loop of each variant's shape, by the variant's place in the table;
+// if one has none, as when a layout changed and its ceiling was not
+// written again, says which on standard error and ends the program with
+// status 1: a figure without its ceiling would go unnoticed.
+inline std::vector<const ceiling_loop *> ceilings_or_exit() {
+  std::size_t count = 0;
+  const func_scan_variant *variants = func_scan_variants(&count);
+  std::vector<const ceiling_loop *> loops;
+  for (std::size_t v = 0; v < count; ++v) {
+    loops.push_back(ceiling_for(variants[v]));
+    if (loops.back() == nullptr) {
+      std::fprintf(stderr,
+                   "benchmark: the %s variant, %d lanes by %d vectors, has no "
+                   "ceiling of its shape\n",
+                   variants[v].name, variants[v].layout.lanes,
+                   variants[v].layout.vectors);
+      std::exit(1);
+    }
+  }
+  return loops;
+}
 
 // Seconds that the loop takes over n candidates, for a scan's rate to be set
 // beside it.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ceiling.h"
 #include "plain.h"
@@ -29,7 +30,7 @@ constexpr std::int32_t kPaired = 1 << 19;
 void scan_all(benchmark::State &state, func_scan_fn scan, std::int32_t n,
               const ceiling_loop *ceiling) {
   using clock = std::chrono::steady_clock;
-  const bool paired = ceiling != nullptr && n >= kPaired;
+  const bool paired = n >= kPaired;
   double scanning = 0;
   double at_ceiling = 0;
   while (state.KeepRunning()) {
@@ -77,13 +78,14 @@ void plain_all(benchmark::State &state, std::int32_t n) {
 } // namespace
 
 int main(int argc, char **argv) {
+  const std::vector<const ceiling_loop *> ceilings = ceilings_or_exit();
   std::size_t count = 0;
   const func_scan_variant *variants = func_scan_variants(&count);
   for (std::size_t v = 0; v < count; ++v) {
-    const ceiling_loop *loop = ceiling_for(variants[v]);
-    if (variants[v].supported() && loop != nullptr) {
+    if (variants[v].supported()) {
       benchmark::RegisterBenchmark(
-          ("ceiling/" + std::string(variants[v].name)).c_str(), ceiling, loop)
+          ("ceiling/" + std::string(variants[v].name)).c_str(), ceiling,
+          ceilings[v])
           ->Unit(benchmark::kMillisecond);
     }
   }
@@ -95,7 +97,7 @@ int main(int argc, char **argv) {
       benchmark::RegisterBenchmark(
           ("scan/" + std::string(variants[v].name) + "/" + std::to_string(n))
               .c_str(),
-          scan_all, variants[v].scan, n, ceiling_for(variants[v]))
+          scan_all, variants[v].scan, n, ceilings[v])
           ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark(("plain/" + std::to_string(n)).c_str(),

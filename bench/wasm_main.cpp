@@ -43,23 +43,18 @@ int main(int argc, char **argv) {
   if (numbers.empty()) {
     numbers = {100000007, 2147483647};
   }
+  ceilings_or_exit();
   const func_scan_variant &variant = func_scan_best();
-  const ceiling_loop *ceiling = ceiling_for(variant);
+  const ceiling_loop &ceiling = *ceiling_for(variant);
   for (const std::int32_t n : numbers) {
     double best = 1e30;
     double best_ceiling = 1e30;
     for (int round = 0; round < rounds; ++round) {
       best = std::min(best, scan_seconds(variant.scan, n));
-      if (ceiling != nullptr) {
-        best_ceiling = std::min(best_ceiling, ceiling_seconds(*ceiling, n));
-      }
+      best_ceiling = std::min(best_ceiling, ceiling_seconds(ceiling, n));
     }
-    std::printf("%s\t%d\t%.4f\t%.3g\t", variant.name, n, best, n / best);
-    if (ceiling != nullptr) {
-      std::printf("%.2f\n", best_ceiling / best);
-    } else {
-      std::printf("-\n");
-    }
+    std::printf("%s\t%d\t%.4f\t%.3g\t%.2f\n", variant.name, n, best, n / best,
+                best_ceiling / best);
   }
   return 0;
 }
