@@ -23,6 +23,16 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 [ "$(echo 12 | "$unpacked/usr/bin/divisors")" = "$(printf '1\n2\n3\n4\n6')" ]
+# The packaged program is the one that ran the suite in the package's build
+# tree: dh_strip keeps the build ID, a hash of what the linker wrote, so
+# the two IDs are one.
+tree=$(ls -d build/deb/divisors-*/obj-*)
+test -s "$tree/Testing/Temporary/LastTest.log" || { echo "no tests ran in $tree"; exit 1; }
+build_id() { readelf -nW "$1" | sed -n 's/.*Build ID: *//p'; }
+tested=$(build_id "$tree/divisors")
+[ -n "$tested" ] && [ "$(build_id "$unpacked/usr/bin/divisors")" = "$tested" ] ||
+  { echo "the .deb's program is not $tree/divisors, which ran the suite"; exit 1; }
+echo "$deb: the program that ran the suite in $tree (build ID $tested)"
 
 
 # lintian --pedantic: no tag but those overridden with their reasons.

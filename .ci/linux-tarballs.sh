@@ -16,6 +16,7 @@ for build in static static-aarch64; do
     "$folder/LICENSE $folder/README $folder/divisors $folder/divisors.1 " ]
   tar -xzf "$tarball" -C "$unpacked"
   program=$unpacked/$folder/divisors
+  .ci/same-program.sh "build/$build" "build/$build/divisors" "$program"
   # Position-independent, with no loader; read-only relocations, bound at
   # start; fortified calls, and the stack protector's, which the symbols
   # of the build's program, before the package stripped it, show.

@@ -39,21 +39,16 @@ done
 echo "the .deb and its dbgsym are identical"
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
-cmake --workflow --preset windows-package >/dev/null
-(cd "$clone/divisors" && cmake --workflow --preset windows-package >/dev/null)
-cmp build/windows-release/packages/divisors-*-win64.zip \
-  "$clone"/divisors/build/windows-release/packages/divisors-*-win64.zip
-echo "the two zips are identical"
-# The tarballs' builds, without their tests, which ran in this tree.
-for preset in static static-aarch64; do
+# The Windows zip's and the tarballs' builds, without their tests, which
+# ran in this tree.
+for preset in windows static static-aarch64; do
   for tree in . "$clone/divisors"; do
     (cd "$tree" && cmake --preset "$preset" >/dev/null &&
-      cmake --build --preset "$preset" >/dev/null && cpack --preset "$preset" >/dev/null)
+      cmake --build --preset "$preset" --target divisors >/dev/null && cpack --preset "$preset" >/dev/null)
   done
-  cmp build/"$preset"/packages/divisors-*-linux.tar.gz \
-    "$clone"/divisors/build/"$preset"/packages/divisors-*-linux.tar.gz
+  cmp build/"$preset"/packages/divisors-* "$clone"/divisors/build/"$preset"/packages/divisors-*
 done
-echo "the two pairs of tarballs are identical"
+echo "the two Windows zips and the two pairs of tarballs are identical"
 # The web site's zip, from the wasm builds, tests and all.
 for tree in . "$clone/divisors"; do
   (cd "$tree" && cmake --preset wasm >/dev/null && cmake --build --preset wasm >/dev/null &&

@@ -15,5 +15,9 @@ wasi/fs_opfs.js wasi/index.js wasi/strace.js wasi/wasi.js wasi/wasi_defs.js"
 unzipped=$(mktemp -d)
 trap 'rm -rf "$unzipped"' EXIT
 unzip -q "$zip" -d "$unzipped"
+# Both modules are those that ran the suite in the wasm build.
+for module in divisors.wasm divisors-scalar.wasm; do
+  .ci/same-program.sh build/wasm "build/wasm/$module" "$unzipped/$top/$module"
+done
 NODE_PATH=build/wasm/web-parts/npm/node_modules \
   node tests/web/page_test.cjs "$unzipped/$top" build/wasm/divisors
