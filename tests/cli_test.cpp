@@ -7,7 +7,9 @@
 #include <string>
 
 #include "child.h"
+#include "divisor_cases.h"
 #include "native.h"
+#include "oracle.h"
 
 namespace {
 
@@ -47,14 +49,6 @@ TEST_P(CliTest, ListsProperDivisors) {
 }
 
 const CliCase kCases[] = {
-    {"Twelve", "12\n", "1\n2\n3\n4\n6\n"},
-    {"Prime", "13\n", "1\n"},
-    {"Two", "2\n", "1\n"},
-    {"One", "1\n", ""},
-    {"Zero", "0\n", ""},
-    {"Negative", "-12\n", ""},
-    {"GrowsOnce", "60\n", "1\n2\n3\n4\n5\n6\n10\n12\n15\n20\n30\n"},
-    {"ExactlyFull", "1024\n", "1\n2\n4\n8\n16\n32\n64\n128\n256\n512\n"},
     {"Octal", "010\n", "1\n2\n4\n"},
     {"Hex", "0x1C\n", "1\n2\n4\n7\n14\n"},
     {"OnlyFirstNumber", "12 18\n", "1\n2\n3\n4\n6\n"},
@@ -68,7 +62,6 @@ const CliCase kCases[] = {
     {"ManyLargeDivisors", "100000011\n",
      "1\n3\n37\n111\n163\n489\n5527\n6031\n16581\n18093\n204499\n"
      "613497\n900901\n2702703\n33333337\n"},
-    {"LargestPrime", "2147483647\n", "1\n"},
     {"AboveRangeSaturates", "4294967308\n", "1\n"},
     {"HugeSaturates", "123456789012345678901234567890\n", "1\n",
      kScanWrapsBeyond64Bits},
@@ -76,6 +69,24 @@ const CliCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliTest, ::testing::ValuesIn(kCases), CaseName());
+
+// Each number of the table shared with the factor routine's test, typed
+// as a line: its divisors, one a line.
+class NumberTest : public ::testing::TestWithParam<DivisorCase> {};
+
+TEST_P(NumberTest, ListsItsDivisors) {
+  if (const char *why = child::cannot_start()) {
+    GTEST_SKIP() << why;
+  }
+  const DivisorCase &c = GetParam();
+  const child::Result result = run(std::to_string(c.n) + "\n");
+  EXPECT_EQ(result.out, native(oracle::lines(c.divisors)));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, NumberTest, ::testing::ValuesIn(divisor_cases()),
+                         CaseName());
 
 TEST(Cli, IgnoresCommandLine) {
   if (const char *why = child::cannot_start()) {
@@ -86,18 +97,8 @@ TEST(Cli, IgnoresCommandLine) {
   EXPECT_EQ(result.status, 0);
 }
 
-std::string brute_force(int n) {
-  std::string lines;
-  for (int d = 1; d < n; ++d) {
-    if (n % d == 0) {
-      lines += std::to_string(d) + "\n";
-    }
-  }
-  return lines;
-}
-
-// Every number from -5 to 2000, in four ranges of about 500 launches each,
-// so that the ranges can run side by side.
+// Every number from -5 to 2000, against the oracle, in four ranges of about 500
+// launches each, so that the ranges can run side by side.
 struct Range {
   const char *name;
   int first;
@@ -122,7 +123,7 @@ TEST_P(BruteForceTest, AgreesWithBruteForce) {
   const Range &range = GetParam();
   for (int n = range.first; n <= range.last; ++n) {
     const child::Result result = run(std::to_string(n) + "\n");
-    ASSERT_EQ(result.out, native(brute_force(n))) << "n = " << n;
+    ASSERT_EQ(result.out, native(oracle::listing(n))) << "n = " << n;
     ASSERT_EQ(result.status, 0) << "n = " << n;
   }
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "driver.h"
-#include "fuzz/oracle.h"
+#include "oracle.h"
 #include "streams.h"
 
 namespace {

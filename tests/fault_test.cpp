@@ -9,7 +9,9 @@
 #include <string>
 
 #include "child.h"
+#include "divisor_cases.h"
 #include "native.h"
+#include "oracle.h"
 
 namespace {
 
@@ -199,16 +201,15 @@ TEST(Faults, BrokenPipeAtDefaultEndsQuietly) {
 
 // 3072 allocates its block three times (10, 20 and 30 slots) and then one
 // line-break text for each of its 21 lines: 24 callocs in all.
-constexpr int kAllocations = 24;
-constexpr int kBlockAllocations = 3;
-const char *const kLines3072[] = {
-    "1",  "2",  "3",   "4",   "6",   "8",   "12",  "16",  "24",   "32",  "48",
-    "64", "96", "128", "192", "256", "384", "512", "768", "1024", "1536"};
+const DivisorCase &k3072 = divisor_case("GrowsTwice");
+const int kBlockAllocations = static_cast<int>(k3072.blocks.size());
+const int kAllocations =
+    kBlockAllocations + static_cast<int>(k3072.divisors.size());
 
 child::Result run_failing(int fail_at) {
   child::Launch launch;
   launch.program = DIVISORS_FAILALLOC_BINARY;
-  launch.input = "3072\n";
+  launch.input = std::to_string(k3072.n) + "\n";
   launch.env = {{"DIVISORS_TEST_FAIL_CALLOC", std::to_string(fail_at)}};
   return child::Run(launch);
 }
@@ -222,10 +223,12 @@ TEST(Faults, EveryAllocationFailureIsReported) {
     // Lines already printed before the failing line-break text are kept.
     std::string printed;
     for (int line = 0; line < k - kBlockAllocations - 1; ++line) {
-      printed += std::string(kLines3072[line]) + "\n";
+      printed +=
+          std::to_string(k3072.divisors[static_cast<std::size_t>(line)]) + "\n";
     }
     if (k > kBlockAllocations) {
-      printed += kLines3072[k - kBlockAllocations - 1];
+      printed += std::to_string(
+          k3072.divisors[static_cast<std::size_t>(k - kBlockAllocations - 1)]);
     }
     EXPECT_EQ(result.signal, 0) << "calloc " << k;
     EXPECT_EQ(result.status, 1) << "calloc " << k;
@@ -242,11 +245,7 @@ TEST(Faults, NoAllocationBeyondTheLast) {
   const child::Result result = run_failing(kAllocations + 1);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  std::string all;
-  for (const char *line : kLines3072) {
-    all += std::string(line) + "\n";
-  }
-  EXPECT_EQ(result.out, native(all));
+  EXPECT_EQ(result.out, native(oracle::lines(k3072.divisors)));
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include <sys/auxv.h>
 #endif
 
+#include "block_edge.h"
 #include "case_name.h"
+#include "oracle.h"
 #include "scan.h"
 #include "scan_layout16.h"
 
@@ -27,26 +29,6 @@ void PrintTo(const func_scan_variant &v, std::ostream *os);
 void PrintTo(const func_scan_variant &v, std::ostream *os) { *os << v.name; }
 
 namespace {
-
-// The proper divisors of n, found by pairing up to the square root: a
-// method unlike the scan's, so that the two cannot share a fault.
-std::vector<std::int32_t> oracle(std::int32_t n) {
-  std::vector<std::int32_t> low;
-  std::vector<std::int32_t> high;
-  for (std::int64_t d = 1; d * d <= n; ++d) {
-    if (n % d == 0) {
-      low.push_back(static_cast<std::int32_t>(d));
-      if (d * d != n) {
-        high.push_back(static_cast<std::int32_t>(n / d));
-      }
-    }
-  }
-  low.insert(low.end(), high.rbegin(), high.rend());
-  if (!low.empty()) {
-    low.pop_back(); // n itself is no proper divisor.
-  }
-  return low;
-}
 
 std::vector<std::int32_t> scan_all(func_scan_fn scan, std::int32_t n) {
   std::vector<std::int32_t> found;
@@ -130,12 +112,12 @@ TEST_P(ScanNumberTest, MatchesOracle) {
   if (!variant.supported()) {
     GTEST_SKIP() << "this CPU lacks " << variant.name;
   }
-  EXPECT_EQ(scan_all(variant.scan, number.n), oracle(number.n));
+  EXPECT_EQ(scan_all(variant.scan, number.n), oracle::divisors(number.n));
 }
 
 TEST_P(ScanTest, MatchesOracleUpTo5000) {
   for (std::int32_t n = -3; n <= 5000; ++n) {
-    ASSERT_EQ(scan_all(scan(), n), oracle(n)) << "n = " << n;
+    ASSERT_EQ(scan_all(scan(), n), oracle::divisors(n)) << "n = " << n;
   }
 }
 
@@ -154,7 +136,7 @@ TEST_P(ScanTest, NothingBelowOneOrPastTheEnd) {
 TEST_P(ScanTest, StartsAnywhere) {
   for (const std::int32_t n :
        {720720, 735134400, 2095133040, 2147395600, 1102701600}) {
-    const std::vector<std::int32_t> divisors = oracle(n);
+    const std::vector<std::int32_t> divisors = oracle::divisors(n);
     std::vector<std::int64_t> starts;
     for (const double stride : strides_under_test()) {
       const std::int64_t centre = std::llround(std::sqrt(stride * n));
@@ -190,16 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::ValuesIn(kNumbers)),
     VariantAndCaseName());
 
-// Cases at the edges of a block, made for each variant's layout: a scan
-// from a, far above the point where the lanes take over, puts candidate
-// a + i in lane i, and block k starts at a + k * B * L. Where a lane of
-// quotient q has r = B * q * L, the block is proven with nothing to spare,
-// and the candidate that follows it in that lane divides n; one less and
-// the proof fails, and the lane's quotient drops at the block's last step.
-// Putting that lane last gives every other lane a larger remainder. The
-// same holds for the short block of S steps that a layout may try where a
-// whole block cannot be proven: r = S * q * L proves it with nothing to
-// spare.
+// Cases at the edges of a block, made for each variant's layout by
+// block_edge.h, which says why they are the edges.
 //
 // Where in the lanes a case puts the candidate c of which n is a multiple
 // (give or take one): in the first or the last lane, and at the first step
@@ -222,14 +196,15 @@ void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
 
 std::int64_t edge_number(const EdgeCase &c, std::int64_t lanes,
                          const func_scan_layout &layout) {
-  const std::int64_t lane = c.lane == Lane::Last ? lanes - 1 : 0;
-  const std::int64_t block = layout.block;
-  const std::int64_t steps = c.step == Step::First         ? 0
-                             : c.step == Step::LastOfBlock ? block - 1
-                             : c.step == Step::FirstAfterShortBlock
-                                 ? std::int64_t{layout.short_block}
-                                 : block;
-  return c.q * (c.a + lane + steps * lanes) + c.offset;
+  const std::vector<std::int64_t> at = block_edge_lanes(lanes);
+  const std::vector<std::int64_t> steps =
+      block_edge_steps(layout.block, layout.short_block);
+  const std::int64_t step = c.step == Step::First                  ? steps[0]
+                            : c.step == Step::LastOfBlock          ? steps[4]
+                            : c.step == Step::FirstAfterShortBlock ? steps[2]
+                                                                   : steps[5];
+  return block_edge_number(c.a, c.q, at[c.lane == Lane::Last ? 1 : 0], step,
+                           lanes, c.offset);
 }
 
 constexpr std::int64_t kHigh = 100'000'007;
@@ -274,7 +249,7 @@ TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
   const auto from = static_cast<std::int32_t>(edge.a);
   // Every divisor from there on, so that a state left wrong at the edge
   // shows even where the next divisor is far away.
-  std::vector<std::int32_t> expected = oracle(n);
+  std::vector<std::int32_t> expected = oracle::divisors(n);
   expected.erase(expected.begin(),
                  std::lower_bound(expected.begin(), expected.end(), from));
   std::vector<std::int32_t> found;
@@ -346,7 +321,7 @@ TEST_P(ScanSeamTest, FindsTheDivisorFromEveryStartBelowIt) {
   }
   ASSERT_LE(c * seam.quotient, INT32_MAX) << "no such divisor";
   const auto n = static_cast<std::int32_t>(c * seam.quotient);
-  const std::vector<std::int32_t> divisors = oracle(n);
+  const std::vector<std::int32_t> divisors = oracle::divisors(n);
   for (std::int64_t from = std::max<std::int64_t>(1, c - 3 * lanes - 1);
        from <= c; ++from) {
     const std::int32_t expected = *std::lower_bound(
@@ -371,7 +346,7 @@ TEST_P(ScanTest, ShortLastBlock) {
   const auto span = static_cast<std::int32_t>(GetParam().layout.block) * lanes;
   for (const std::int32_t n : {2 * span - 2, 2 * span - 2 * lanes, 2 * span + 2,
                                6 * span + 2, 6 * span + 3, 7 * span - 1}) {
-    ASSERT_EQ(scan_all(scan(), n), oracle(n)) << "n = " << n;
+    ASSERT_EQ(scan_all(scan(), n), oracle::divisors(n)) << "n = " << n;
   }
 }
 
@@ -382,7 +357,7 @@ TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
   std::uniform_int_distribution<std::int32_t> number(2, INT32_MAX);
   for (int i = 0; i < 6; ++i) {
     const std::int32_t n = number(random);
-    ASSERT_EQ(scan_all(scan(), n), oracle(n)) << "n = " << n;
+    ASSERT_EQ(scan_all(scan(), n), oracle::divisors(n)) << "n = " << n;
   }
 }
 
@@ -489,7 +464,7 @@ TEST(ScanChoice, ChosenVariantRunsHere) {
   const func_scan_variant &best = func_scan_best();
   RecordProperty("variant", best.name);
   EXPECT_TRUE(best.supported()) << best.name;
-  EXPECT_EQ(scan_all(best.scan, 2095133040), oracle(2095133040));
+  EXPECT_EQ(scan_all(best.scan, 2095133040), oracle::divisors(2095133040));
 }
 
 TEST(ScanExact, FindsFirstDivisorInRange) {

@@ -16,11 +16,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "block_edge.h"
+#include "oracle.h"
 #include "scan.h"
 #include "scan_layout16.h"
 #include "takeover.h"
@@ -102,11 +103,11 @@ public:
 
   // One of the given values, or for the last choice any in [0, bound) on
   // a log scale.
-  std::int64_t pick(std::initializer_list<std::int64_t> values,
+  std::int64_t pick(const std::vector<std::int64_t> &values,
                     std::int64_t bound) {
     const std::uint32_t which =
         byte() % static_cast<std::uint32_t>(values.size() + 1);
-    return which < values.size() ? *(values.begin() + which) : scaled(bound);
+    return which < values.size() ? values[which] : scaled(bound);
   }
 
 private:
@@ -180,9 +181,9 @@ Scan at_division_seam(Bytes &in, const Variant &v) {
   return {m * v.stride, 1};
 }
 
-// n = q * c + offset, where c is in the first or last lane at a block's
-// first, last or next step of a scan from a above the takeover, the block
-// whole or short. With offset 0 the lane's remainder at the block's start
+// n = q * c + offset, where c is in a lane and at a step at the edge of a
+// block (block_edge.h) of a scan from a above the takeover, the block whole
+// or short. With offset 0 the lane's remainder at the block's start
 // is exactly the proof's bound; with -1 the proof fails by one there and
 // the quotient drops at the last step.
 Scan block_edge(Bytes &in, const Variant &v) {
@@ -191,38 +192,14 @@ Scan block_edge(Bytes &in, const Variant &v) {
   const std::int64_t q_max =
       std::max<std::int64_t>(1, std::min(a / v.stride, kMax / (a + 3 * span)));
   const std::int64_t q = 1 + in.scaled(q_max);
-  const std::int64_t lane = in.pick({0, v.stride - 1}, v.stride);
-  const std::int64_t s = v.short_block;
-  const std::int64_t step = in.pick(
-      {0, s - 1, s, s + 1, v.block - 1, v.block, v.block + 1, 2 * v.block},
-      3 * v.block);
+  const std::int64_t lane = in.pick(block_edge_lanes(v.stride), v.stride);
+  const std::int64_t step =
+      in.pick(block_edge_steps(v.block, v.short_block), 3 * v.block);
   // Off a multiple of c, the scan usually runs far to the next divisor
   // and is not run at all; so most cases stay on one.
   const std::int64_t offset = in.byte() % 4 != 0 ? 0 : in.below(5) - 2;
-  const std::int64_t n = q * (a + lane + step * v.stride) + offset;
+  const std::int64_t n = block_edge_number(a, q, lane, step, v.stride, offset);
   return {std::min(kMax, n), a};
-}
-
-// What the scan must return: the first d with from <= d < n that divides
-// n, or n; nothing when that takes more than kLimit candidates. Its loop
-// is kept out of the coverage instrumentation, which would otherwise cost
-// a call per candidate and say nothing about the scan; inlined, it would
-// be instrumented as part of its caller.
-#if defined(__clang__)
-__attribute__((noinline, no_sanitize("coverage")))
-#endif
-std::optional<std::int32_t>
-plain(std::int32_t n, std::int32_t from) {
-  std::int64_t tested = 0;
-  for (std::int32_t d = from; d < n; ++d) {
-    if (n % d == 0) {
-      return d;
-    }
-    if (++tested > kLimit) {
-      return std::nullopt;
-    }
-  }
-  return n;
 }
 
 } // namespace
@@ -255,7 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   const auto n = static_cast<std::int32_t>(s.n);
   const auto from =
       static_cast<std::int32_t>(std::clamp<std::int64_t>(s.from, 1, kMax));
-  const std::optional<std::int32_t> want = plain(n, from);
+  const std::optional<std::int32_t> want =
+      oracle::next_divisor(n, from, kLimit);
   if (!want) {
     return -1; // Too far to the next divisor: not worth keeping.
   }
