@@ -48,6 +48,7 @@ TEST_P(CliTest, ListsProperDivisors) {
   EXPECT_EQ(result.status, 0);
 }
 
+// slow under emulation: *Saturates*
 const CliCase kCases[] = {
     {"Octal", "010\n", "1\n2\n4\n"},
     {"Hex", "0x1C\n", "1\n2\n4\n7\n14\n"},
@@ -114,6 +115,8 @@ const Range kRanges[] = {
     {"1500To2000", 1500, 2000},
 };
 
+// It starts the program 2006 times:
+// slow under Wine: *AgreesWithBruteForce*
 class BruteForceTest : public ::testing::TestWithParam<Range> {};
 
 TEST_P(BruteForceTest, AgreesWithBruteForce) {

@@ -53,6 +53,7 @@ TEST_P(ReadTest, ReadsInCallOrder) {
   EXPECT_EQ(got, c.expected);
 }
 
+// slow under emulation: *Saturates*
 const ReadCase kReads[] = {
     {"DecimalLeavesLineFeed", "42\n", {kInt, Str(80)}, {"42", "\n"}},
     {"SkipsBlankLinesStopsAtJunk",

@@ -86,6 +86,7 @@ std::string escaped(const std::string &text) {
   return out;
 }
 
+// slow under emulation: *Differential*
 class Differential : public Streams {};
 
 TEST_F(Differential, GeneratedInputsMatchOracle) {

@@ -32,6 +32,7 @@ inline std::vector<std::int32_t> powers_of_two(std::int32_t below) {
   return powers;
 }
 
+// slow under emulation: *LargestPrime*
 inline const std::vector<DivisorCase> &divisor_cases() {
   static const std::vector<DivisorCase> cases = {
       {"Twelve", 12, {1, 2, 3, 4, 6}, {10}},

@@ -62,6 +62,7 @@ child::Launch from_directory() {
   return launch;
 }
 
+// slow under emulation: *FullDeviceLongOutput*
 const FaultCase kFaults[] = {
     {"FullDevice", with("12\n", child::Sink::DevFull), 1,
      "divisors: write error: No space left on device\n"},

@@ -70,6 +70,11 @@ struct NumberCase {
 
 void PrintTo(const NumberCase &c, std::ostream *os) { *os << c.name; }
 
+// The largest numbers take too long under an emulator, as does the number
+// with the most divisors for the variants of one lane:
+// slow under emulation: *_SquareOfPrime46337 *_Square46340 *_Composite735134400
+// slow under emulation: *scalar_MostDivisors *layout16_MostDivisors
+// slow under emulation: *TopStrideMultiple* *LargestEven* *_Largest
 const NumberCase kNumbers[] = {
     {"One", 1},
     {"Two", 2},
@@ -352,6 +357,7 @@ TEST_P(ScanTest, ShortLastBlock) {
 
 // Numbers drawn across the whole range, with a fixed seed so that a
 // failure can be repeated.
+// slow under emulation: *RandomNumbersAcrossTheRange*
 TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
   std::mt19937 random(20261218);
   std::uniform_int_distribution<std::int32_t> number(2, INT32_MAX);
@@ -460,6 +466,7 @@ TEST(ScanChoice, ChosenVariantIsTheWidestThisCpuRuns) {
   EXPECT_EQ(func_scan_best().name, widest_for_this_cpu());
 }
 
+// slow under emulation: *ChosenVariantRunsHere*
 TEST(ScanChoice, ChosenVariantRunsHere) {
   const func_scan_variant &best = func_scan_best();
   RecordProperty("variant", best.name);
