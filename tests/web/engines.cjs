@@ -9,7 +9,8 @@
 // open(name) resolves to { name, version, newTab(), close() }; a tab has
 // goto(url), evaluate(fn, ...args) (fn may return a promise), waitFor(fn),
 // type(selector, text, submit) (submit: 'enter', a button's selector or
-// null), url() and close(), and, for the puppeteer
+// null), press(key) (a key such as 'End' to the focused element), url() and
+// close(), and, for the puppeteer
 // engines, page: puppeteer's own page, for what classic WebDriver cannot do.
 // Nothing is downloaded: an engine that is not installed fails with the
 // Debian package that brings it. No name resolves but 127.0.0.1's own.
@@ -66,6 +67,7 @@ function puppeteerTab(page) {
         await page.click(submit);
       }
     },
+    press: (key) => page.keyboard.press(key),
     url: () => page.url(),
     close: () => page.close(),
   };
@@ -184,6 +186,9 @@ async function ready(port) {
   }
 }
 
+// Classic WebDriver's codes of the keys that press() takes.
+const keys = { End: '\uE010', Enter: '\uE007' };
+
 async function webkit() {
   const driver = installed('/usr/bin/WebKitWebDriver', 'webkit2gtk-driver', 'WEBKIT_WEBDRIVER');
   // Debian keeps it in the folder of the machine's multiarch triplet.
@@ -251,6 +256,13 @@ async function webkit() {
               }
             }
           },
+          press: (key) => call('POST', '/actions', {
+            actions: [{
+              type: 'key',
+              id: 'keyboard',
+              actions: [{ type: 'keyDown', value: keys[key] }, { type: 'keyUp', value: keys[key] }],
+            }],
+          }),
           url: () => call('GET', '/url'),
           close: () => call('DELETE', ''),
         };

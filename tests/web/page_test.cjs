@@ -95,17 +95,23 @@ async function test(engine, origin, server, check, log) {
   await check('the page stays responsive while 2147483647 runs', async () => {
     await tab.goto(`${origin}/`);
     // The run starts and, before it can have ended, the page draws a frame
-    // and takes keys: the scan is not on the page's thread.
+    // and takes a key, whose handler notes what the status said then: the
+    // scan is not on the page's thread.
     const during = await tab.evaluate(() => new Promise((resolve) => {
       const input = document.getElementById('number');
+      const status = document.getElementById('status');
+      input.addEventListener('keydown', () => {
+        window.statusAtKey = status.textContent;
+      }, { once: true });
       input.value = '2147483647';
+      input.focus();
       document.getElementById('form').requestSubmit();
-      requestAnimationFrame(() => resolve(document.getElementById('status').textContent));
+      requestAnimationFrame(() => resolve(status.textContent));
     }));
     assert.equal(during, 'Running…');
-    await tab.type('#number', '1', null);
-    assert.equal((await shown(tab)).status, 'Running…');
+    await tab.press('End');
     const got = await finished(tab);
+    assert.equal(await tab.evaluate(() => window.statusAtKey), 'Running…');
     assert.equal(got.output, '1\n');
     assert.ok(got.status.startsWith('1 divisor in '), got.status);
   });
