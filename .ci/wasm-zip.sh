@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web site's zip: what it holds, and the page, unzipped, served by a
-# plain static server and tested in headless Chromium. Needs the wasm
+# plain static server and tested in the three headless engines. Needs the wasm
 # workflow's build tree, which made the zip, for the runner and the test's
 # packages.
 set -euo pipefail
