@@ -31,4 +31,4 @@ printf '%s\0' tests/*_windows.cpp program/*_windows.cpp program/scan/*_windows.c
 clang-tidy --quiet -p build/tidy tests/child_none.cpp program/scan/cpu_x86_cpuid.cpp
 [ -f build/wasm/compile_commands.json ] ||
   { echo "tidy-twins.sh: no build/wasm/compile_commands.json; run the wasm workflow" >&2; exit 1; }
-clang-tidy --quiet -p build/wasm tests/*_wasi.cpp
+clang-tidy --quiet -p build/wasm tests/*_wasi.cpp tests/cpu_report_given.cpp

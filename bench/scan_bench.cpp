@@ -27,7 +27,7 @@ constexpr std::int32_t kPaired = 1 << 19;
 // ceiling. Each scan is followed by the ceiling loop over as many
 // candidates, outside the timing, so that the two see the core at the same
 // clock and under the same neighbours, however much those vary in the run.
-void scan_all(benchmark::State &state, func_scan_fn scan, std::int32_t n,
+void scan_all(benchmark::State &state, scan_fn scan, std::int32_t n,
               const ceiling_loop *ceiling) {
   using clock = std::chrono::steady_clock;
   const bool paired = n >= kPaired;
@@ -78,14 +78,13 @@ void plain_all(benchmark::State &state, std::int32_t n) {
 } // namespace
 
 int main(int argc, char **argv) {
-  const std::vector<const ceiling_loop *> ceilings = ceilings_or_exit();
   std::size_t count = 0;
-  const func_scan_variant *variants = func_scan_variants(&count);
+  const scan_variant *variants = func_scan_variants(&count);
   for (std::size_t v = 0; v < count; ++v) {
     if (variants[v].supported()) {
       benchmark::RegisterBenchmark(
           ("ceiling/" + std::string(variants[v].name)).c_str(), ceiling,
-          ceilings[v])
+          &ceiling_for(v))
           ->Unit(benchmark::kMillisecond);
     }
   }
@@ -97,7 +96,7 @@ int main(int argc, char **argv) {
       benchmark::RegisterBenchmark(
           ("scan/" + std::string(variants[v].name) + "/" + std::to_string(n))
               .c_str(),
-          scan_all, variants[v].scan, n, ceilings[v])
+          scan_all, variants[v].scan, n, &ceiling_for(v))
           ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark(("plain/" + std::to_string(n)).c_str(),

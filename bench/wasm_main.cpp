@@ -21,7 +21,7 @@
 namespace {
 
 // Seconds that the scan takes to list n's proper divisors.
-double scan_seconds(func_scan_fn scan, std::int32_t n) {
+double scan_seconds(scan_fn scan, std::int32_t n) {
   const auto start = std::chrono::steady_clock::now();
   volatile std::int32_t found = 0;
   for (std::int32_t d = scan(n, 1); d < n; d = scan(n, d + 1)) {
@@ -43,9 +43,11 @@ int main(int argc, char **argv) {
   if (numbers.empty()) {
     numbers = {100000007, 2147483647};
   }
-  ceilings_or_exit();
-  const func_scan_variant &variant = func_scan_best();
-  const ceiling_loop &ceiling = *ceiling_for(variant);
+  const scan_variant &variant = func_scan_best();
+  std::size_t count = 0;
+  const scan_variant *variants = func_scan_variants(&count);
+  const ceiling_loop &ceiling =
+      ceiling_for(static_cast<std::size_t>(&variant - variants));
   for (const std::int32_t n : numbers) {
     double best = 1e30;
     double best_ceiling = 1e30;

@@ -18,6 +18,8 @@ std::int32_t func_main() {
   if (errno == ENOMEM) {
     func_fail("memory exhausted");
   }
+  // The routine is called through a pointer, and each line's break is a
+  // text of its own, as doc/contract.md says.
   std::int32_t *(*const factor)(std::int32_t, std::int32_t *) = &func_factor;
   std::int32_t count; // Written by the factor routine before any use.
   std::int32_t *factors = factor(number, &count);

@@ -1,5 +1,6 @@
 // The factor routine: every candidate below n tested in ascending order, each
-// divisor appended to a block that grows by a fixed step when it is full.
+// divisor appended to a block that grows by a fixed step when it is full
+// (doc/contract.md says why both hold).
 #include "factor.h"
 
 #include "alloc.h"
@@ -34,7 +35,7 @@ std::int32_t *func_factor(std::int32_t n, std::int32_t *count) {
   std::int32_t *block = new_block(capacity);
   // The scan tests every candidate in turn and stops at each divisor; since
   // a divisor is below n, the next candidate cannot overflow.
-  const func_scan_fn scan = func_scan_best().scan;
+  const scan_fn scan = func_scan_best().scan;
   for (std::int32_t candidate = scan(n, 1); candidate < n;
        candidate = scan(n, candidate + 1)) {
     if (*count >= capacity) {

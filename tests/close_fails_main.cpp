@@ -20,13 +20,8 @@
 
 namespace {
 
-#if defined(__x86_64__)
-constexpr unsigned kArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
-#elif defined(__i386__)
-constexpr unsigned kArch = AUDIT_ARCH_I386;
-#endif
+// The build names this architecture's AUDIT_ARCH_ constant.
+constexpr unsigned kArch = DIVISORS_AUDIT_ARCH;
 
 bool fail_close_of_stdout() {
   // Any other architecture's system-call numbers mean something else, so

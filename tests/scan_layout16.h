@@ -12,6 +12,6 @@ std::int32_t scan_layout16(std::int32_t n, std::int32_t from);
 
 // The program's variants, best first, followed by that kernel, which runs
 // on every CPU: what the tests and the fuzz target check.
-std::vector<func_scan_variant> scan_variants_under_test();
+std::vector<scan_variant> scan_variants_under_test();
 
 #endif

@@ -9,28 +9,20 @@
 #include <tuple>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <cpuid.h>
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-#elif defined(__arm__) || defined(__s390x__)
-#include <sys/auxv.h>
-#endif
-
 #include "block_edge.h"
 #include "case_name.h"
+#include "cpu_report.h"
 #include "oracle.h"
 #include "scan.h"
 #include "scan_layout16.h"
 
 // Found by argument-dependent lookup, so beside the type's own namespace.
-void PrintTo(const func_scan_variant &v, std::ostream *os);
-void PrintTo(const func_scan_variant &v, std::ostream *os) { *os << v.name; }
+void PrintTo(const scan_variant &v, std::ostream *os);
+void PrintTo(const scan_variant &v, std::ostream *os) { *os << v.name; }
 
 namespace {
 
-std::vector<std::int32_t> scan_all(func_scan_fn scan, std::int32_t n) {
+std::vector<std::int32_t> scan_all(scan_fn scan, std::int32_t n) {
   std::vector<std::int32_t> found;
   for (std::int32_t d = scan(n, 1); d < n; d = scan(n, d + 1)) {
     found.push_back(d);
@@ -40,25 +32,24 @@ std::vector<std::int32_t> scan_all(func_scan_fn scan, std::int32_t n) {
 
 // The stride of every layout under test, lanes times vectors.
 std::vector<double> strides_under_test() {
-  const std::vector<func_scan_variant> variants = scan_variants_under_test();
+  const std::vector<scan_variant> variants = scan_variants_under_test();
   std::vector<double> strides(variants.size());
-  std::transform(variants.begin(), variants.end(), strides.begin(),
-                 [](const func_scan_variant &v) {
-                   return v.layout.lanes * v.layout.vectors;
-                 });
+  std::transform(
+      variants.begin(), variants.end(), strides.begin(),
+      [](const scan_variant &v) { return v.layout.lanes * v.layout.vectors; });
   std::sort(strides.begin(), strides.end());
   strides.erase(std::unique(strides.begin(), strides.end()), strides.end());
   return strides;
 }
 
-class ScanTest : public ::testing::TestWithParam<func_scan_variant> {
+class ScanTest : public ::testing::TestWithParam<scan_variant> {
 protected:
   void SetUp() override {
     if (!GetParam().supported()) {
       GTEST_SKIP() << "this CPU lacks " << GetParam().name;
     }
   }
-  static func_scan_fn scan() { return GetParam().scan; }
+  static scan_fn scan() { return GetParam().scan; }
 };
 
 // Primes, squares, highly composite numbers, numbers just off multiples of
@@ -109,8 +100,8 @@ struct VariantAndCaseName {
   }
 };
 
-class ScanNumberTest : public ::testing::TestWithParam<
-                           std::tuple<func_scan_variant, NumberCase>> {};
+class ScanNumberTest
+    : public ::testing::TestWithParam<std::tuple<scan_variant, NumberCase>> {};
 
 TEST_P(ScanNumberTest, MatchesOracle) {
   const auto &[variant, number] = GetParam();
@@ -167,7 +158,7 @@ TEST_P(ScanTest, StartsAnywhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, ScanTest, ::testing::ValuesIn(scan_variants_under_test()),
-    [](const ::testing::TestParamInfo<func_scan_variant> &param) {
+    [](const ::testing::TestParamInfo<scan_variant> &param) {
       return std::string(param.param.name);
     });
 
@@ -200,7 +191,7 @@ struct EdgeCase {
 void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
 
 std::int64_t edge_number(const EdgeCase &c, std::int64_t lanes,
-                         const func_scan_layout &layout) {
+                         const scan_layout &layout) {
   const std::vector<std::int64_t> at = block_edge_lanes(lanes);
   const std::vector<std::int64_t> steps =
       block_edge_steps(layout.block, layout.short_block);
@@ -234,11 +225,10 @@ const EdgeCase kEdges[] = {
 };
 
 class ScanEdgeTest
-    : public ::testing::TestWithParam<std::tuple<func_scan_variant, EdgeCase>> {
-};
+    : public ::testing::TestWithParam<std::tuple<scan_variant, EdgeCase>> {};
 
 TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
-  const func_scan_variant &variant = std::get<0>(GetParam());
+  const scan_variant &variant = std::get<0>(GetParam());
   const EdgeCase &edge = std::get<1>(GetParam());
   if (!variant.supported()) {
     GTEST_SKIP() << "this CPU lacks " << variant.name;
@@ -308,11 +298,10 @@ std::int64_t lanes_first(std::int64_t n, std::int64_t stride) {
 }
 
 class ScanSeamTest
-    : public ::testing::TestWithParam<std::tuple<func_scan_variant, SeamCase>> {
-};
+    : public ::testing::TestWithParam<std::tuple<scan_variant, SeamCase>> {};
 
 TEST_P(ScanSeamTest, FindsTheDivisorFromEveryStartBelowIt) {
-  const func_scan_variant &variant = std::get<0>(GetParam());
+  const scan_variant &variant = std::get<0>(GetParam());
   const SeamCase &seam = std::get<1>(GetParam());
   if (!variant.supported()) {
     GTEST_SKIP() << "this CPU lacks " << variant.name;
@@ -367,70 +356,6 @@ TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
   }
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-// The widest x86 vector level that this CPU has and the system saves the
-// registers of ("avx512", "avx2", "sse2", or "" for none), from the CPU's
-// own feature bits and XCR0, read with cpuid and xgetbv: not the
-// compiler's __builtin_cpu_supports, which the table asks.
-std::string widest_x86() {
-  unsigned a = 0;
-  unsigned b = 0;
-  unsigned c = 0;
-  unsigned d = 0;
-  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (d & bit_SSE2) == 0) {
-    return "";
-  }
-  if ((c & bit_OSXSAVE) == 0 || __get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) {
-    return "sse2";
-  }
-  unsigned xcr0 = 0;
-  unsigned high = 0;
-  asm("xgetbv" : "=a"(xcr0), "=d"(high) : "c"(0));
-  const bool ymm = (xcr0 & 0x6U) == 0x6U;   // SSE and AVX state
-  const bool zmm = (xcr0 & 0xe6U) == 0xe6U; // and the AVX-512 state
-  if (zmm && (b & bit_AVX512F) != 0) {
-    return "avx512";
-  }
-  return ymm && (b & bit_AVX2) != 0 ? "avx2" : "sse2";
-}
-#endif
-
-// The variant that this CPU should get, worked out from the CPU's and the
-// system's own reports, apart from the table.
-std::string widest_for_this_cpu() {
-#if defined(__x86_64__) && defined(_WIN32)
-  // Windows chooses by what the system reports, and a Windows that predates
-  // the AVX-512F constant, or Wine 8, reports no AVX-512F on a CPU that has
-  // it: there the program can only get AVX2.
-  const std::string widest = widest_x86();
-  if (widest == "avx512" &&
-      IsProcessorFeaturePresent(PF_AVX512F_INSTRUCTIONS_AVAILABLE) == 0) {
-    return "avx2";
-  }
-  return widest;
-#elif defined(__x86_64__)
-  return widest_x86();
-#elif defined(__i386__)
-  // The i386 build has SSE2 as its only vector variant.
-  return widest_x86().empty() ? "scalar" : "sse2";
-#elif defined(__aarch64__)
-  return "neon";
-#elif defined(__arm__) && defined(__ARM_PCS_VFP)
-  return (getauxval(AT_HWCAP) & HWCAP_ARM_NEON) != 0 ? "neon" : "scalar";
-#elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__)
-  return "vsx";
-#elif defined(__s390x__)
-  return (getauxval(AT_HWCAP) & HWCAP_S390_VXRS) != 0 ? "vx" : "scalar";
-#elif defined(__wasm__)
-  // An engine runs a module built with SIMD128 only if it has SIMD128: the
-  // build's widest variant, the first that it lists.
-  const std::string listed = DIVISORS_SCAN_EXPECTED;
-  return listed.substr(0, listed.find(','));
-#else
-  return "scalar";
-#endif
-}
-
 std::vector<std::string> split(const std::string &list) {
   std::vector<std::string> names;
   std::string::size_type start = 0;
@@ -443,11 +368,25 @@ std::vector<std::string> split(const std::string &list) {
   return names;
 }
 
+// The variant that this CPU should get, worked out from the CPU's and the
+// system's own reports, apart from the table: the first that the build
+// lists and they say can run.
+std::string widest_for_this_cpu() {
+  const std::vector<std::string> listed = split(DIVISORS_SCAN_EXPECTED);
+  const std::vector<std::string> features = split(DIVISORS_SCAN_FEATURES);
+  for (std::size_t v = 0; v < listed.size(); ++v) {
+    if (cpu_reports(listed[v], v < features.size() ? features[v] : "")) {
+      return listed[v];
+    }
+  }
+  return "";
+}
+
 // Every variant of this architecture is in the table, widest first, so
 // that none drops silently out of the tests that run over all of them.
 TEST(ScanChoice, TableListsThisArchitecturesVariantsWidestFirst) {
   std::size_t count = 0;
-  const func_scan_variant *variants = func_scan_variants(&count);
+  const scan_variant *variants = func_scan_variants(&count);
   std::vector<std::string> names;
   for (std::size_t v = 0; v < count; ++v) {
     names.emplace_back(variants[v].name);
@@ -468,7 +407,7 @@ TEST(ScanChoice, ChosenVariantIsTheWidestThisCpuRuns) {
 
 // slow under emulation: *ChosenVariantRunsHere*
 TEST(ScanChoice, ChosenVariantRunsHere) {
-  const func_scan_variant &best = func_scan_best();
+  const scan_variant &best = func_scan_best();
   RecordProperty("variant", best.name);
   EXPECT_TRUE(best.supported()) << best.name;
   EXPECT_EQ(scan_all(best.scan, 2095133040), oracle::divisors(2095133040));

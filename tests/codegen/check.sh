@@ -5,8 +5,8 @@
 # (see proven_step.awk). Prints a table, a row a loop; fails on a spill,
 # an extra instruction, or a variant without its loop.
 # Usage: check.sh <objdump> <isa> <variant,...> <object>...
-# A 128-bit variant (sse2, neon, vsx, vx, simd128) is built from
-# scan_vec128.cpp, each other from scan_<variant>.cpp. A WebAssembly
+# Each variant is built from scan_<variant>.cpp, which the build writes
+# from its row of variants.tsv; the row names the isa. A WebAssembly
 # object (isa wasm) has no symbol in the loop, and is read by
 # wasm_step.awk instead.
 objdump=$1 isa=$2 variants=$3
@@ -18,10 +18,7 @@ status=0
 printf '%-8s %7s %5s %4s %4s %5s %6s %5s  %s\n' variant vectors folds sub or \
   reads stores other verdict
 for variant in $(echo "$variants" | tr ',' ' '); do
-  case $variant in
-  avx512 | avx2 | scalar) source=scan_$variant.cpp ;;
-  *) source=scan_vec128.cpp ;;
-  esac
+  source=scan_$variant.cpp
   object=
   for candidate in "$@"; do
     case ${candidate##*/} in

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "block_edge.h"
+#include "kernel/takeover.h"
 #include "oracle.h"
 #include "scan.h"
 #include "scan_layout16.h"
-#include "takeover.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr std::int64_t kLimit = std::int64_t{1} << 16;
 
 struct Variant {
   const char *name;
-  func_scan_fn scan;
+  scan_fn scan;
   std::int64_t lanes;       // lanes to a vector
   std::int64_t stride;      // lanes times vectors
   std::int64_t block;       // steps to a block
@@ -49,7 +49,7 @@ struct Variant {
 const std::vector<Variant> &variants() {
   static const std::vector<Variant> all = [] {
     std::vector<Variant> runnable;
-    for (const func_scan_variant &v : scan_variants_under_test()) {
+    for (const scan_variant &v : scan_variants_under_test()) {
       if (v.supported()) {
         const std::int64_t stride =
             std::int64_t{v.layout.lanes} * v.layout.vectors;

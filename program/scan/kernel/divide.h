@@ -1,11 +1,8 @@
 // The division stage of the scan: below the point where the lanes take
 // over, each candidate's remainder comes from a division, a vector of
 // lanes at a time in double precision, which is exact for 32-bit operands.
-//
-// Each variant's translation unit compiles this for its own instruction
-// set, with internal linkage, as lanes.h says.
-#ifndef DIVISORS_PROGRAM_SCAN_DIVIDE_H
-#define DIVISORS_PROGRAM_SCAN_DIVIDE_H
+#ifndef DIVISORS_PROGRAM_SCAN_KERNEL_DIVIDE_H
+#define DIVISORS_PROGRAM_SCAN_KERNEL_DIVIDE_H
 
 #include <cstddef>
 #include <cstdint>
@@ -19,14 +16,15 @@ namespace kernel {
 
 // Tests the candidates from to to - 1, all in [1, n), W at a time by
 // division in double precision, and returns the first that divides n, or
-// to. Both n and d are exact doubles below 2^31, and truncating the
-// rounded quotient gives floor(n / d) exactly: where d does not divide n,
-// n / d = k - j / d for whole k and j with 0 < j < d, which lies below k by
-// more than 1 / (d * k) > 2^-32 of k, while rounding moves a quotient by at
-// most 2^-53 of itself. So r = n - q * d is the exact remainder, and q * d
+// to; the target gives the sign test and its register width. Both n and d are
+// exact doubles below 2^31, and truncating the rounded quotient gives floor(n /
+// d) exactly: where d does not divide n, n / d = k - j / d for whole k and j
+// with 0 < j < d, which lies below k by more than 1 / (d * k) > 2^-32 of k,
+// while rounding moves a quotient by at most 2^-53 of itself. So r = n - q * d
+// is the exact remainder, and q * d
 // <= n cannot overflow. The dividers of a vector unit take several lanes at
 // a time where an integer divider takes one candidate.
-template <int W> struct Divide {
+template <class Target, int W = Target::layout.lanes> struct Divide {
   using Vu = typename Lanes<W>::Unsigned;
   using Vs = typename Lanes<W>::Signed;
   // NOLINTNEXTLINE(modernize-use-using)
@@ -54,8 +52,8 @@ template <int W> struct Divide {
   // optimiser splits the wide form itself, into code that divides a
   // quarter to a third faster than that of the halves.
   static Vs quotients(std::int32_t n, const Vd &nd, Vs d) {
-    if constexpr (!kOptimised && sizeof(Vd) > kRegisterBytes && W > 1) {
-      using Half = Divide<W / 2>;
+    if constexpr (!kOptimised && sizeof(Vd) > Target::register_bytes && W > 1) {
+      using Half = Divide<Target, W / 2>;
       const typename Half::Vd half_nd =
           static_cast<double>(n) - typename Half::Vd{};
       const auto low = Half::quotients(n, half_nd, half<0>(d, HalfLanes{}));
@@ -78,7 +76,7 @@ template <int W> struct Divide {
       const Vs d = first + iota;
       const Vs q = quotients(n, nd, d);
       const Vs r = n - q * d;
-      if (lanes_any_sign(reinterpret_cast<Vu>(r == 0))) {
+      if (Target::any_sign(reinterpret_cast<Vu>(r == 0))) {
         return func_scan_exact(n, first, first + W);
       }
     }

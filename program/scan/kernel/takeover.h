@@ -2,8 +2,8 @@
 // from which one correction is always enough to step a remainder on by the
 // stride, d * (d + stride) > n * stride. The kernel starts its lanes there,
 // and the scan's fuzz target aims its inputs at it.
-#ifndef DIVISORS_PROGRAM_SCAN_TAKEOVER_H
-#define DIVISORS_PROGRAM_SCAN_TAKEOVER_H
+#ifndef DIVISORS_PROGRAM_SCAN_KERNEL_TAKEOVER_H
+#define DIVISORS_PROGRAM_SCAN_KERNEL_TAKEOVER_H
 
 #include <cstdint>
 

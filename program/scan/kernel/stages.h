@@ -1,0 +1,117 @@
+// The fast candidate scan, written once for any target.
+//
+// A scan from a start to n runs in three stages, each testing every one of
+// its candidates by its exact remainder, in ascending order:
+//
+// 1. Below the point where the lanes take over (takeover.h), the
+//    candidates are divided a vector of lanes at a time, in double
+//    precision, which is exact for 32-bit operands (divide.h); a target of
+//    one lane divides one at a time.
+// 2. From there each lane carries one candidate and steps it on by the
+//    total lane count L without a division (recurrence.h), in blocks
+//    (blocks.h) that nearly all run the proven step alone (proven_step.h).
+// 3. The last few candidates before n, fewer than L, are divided one by
+//    one.
+//
+// Every candidate is computed and tested, in order, whatever the stage:
+// the stages make a remainder cheaper, and skip none. Each variant's file
+// includes this header and instantiates scan<> for its own target; the
+// kernel has internal linkage throughout, so that no two variants can be
+// merged by the linker.
+#ifndef DIVISORS_PROGRAM_SCAN_KERNEL_STAGES_H
+#define DIVISORS_PROGRAM_SCAN_KERNEL_STAGES_H
+
+#include <algorithm>
+#include <cstdint>
+
+#include "blocks.h"
+#include "divide.h"
+#include "scan.h"
+#include "takeover.h"
+
+namespace {
+namespace kernel {
+
+template <class Target> struct Stages {
+  static constexpr int kLanes = Target::layout.lanes;
+  static constexpr std::uint32_t kStride = Recurrence<Target>::kStride;
+  static_assert(Target::register_bytes < sizeof(std::uint32_t) * kLanes ||
+                    kLanes == 1 ||
+                    Target::layout.vectors + 1 <= Target::vector_registers,
+                "a vector target's registers hold its remainders and the "
+                "accumulator");
+
+  // The smallest d with from <= d < n that divides n, or n; needs
+  // 1 <= from.
+  static std::int32_t scan(std::int32_t n, std::int32_t from) {
+    // Less than one stride to go leaves the lanes nothing to do; testing
+    // from >= n first also keeps n - from from overflowing for negative n.
+    if (from >= n || n - from < static_cast<std::int32_t>(kStride)) {
+      return func_scan_exact(n, from, n);
+    }
+    const auto threshold =
+        static_cast<std::int32_t>(lanes_take_over(n, kStride));
+    std::int32_t d = from;
+    if (d < threshold) {
+      if constexpr (kLanes > 1) {
+        d = Divide<Target>::scan(n, d, threshold);
+      } else {
+        d = func_scan_exact(n, d, threshold);
+      }
+      if (d < threshold) {
+        return d;
+      }
+    }
+    // Only whole iterations whose every candidate lies below n go to the
+    // lanes; the remaining tail, shorter than the stride, is divided.
+    const std::uint32_t iterations =
+        static_cast<std::uint32_t>(n - d) / kStride;
+    if (iterations > 0) {
+      const std::int32_t end =
+          d + static_cast<std::int32_t>(iterations * kStride);
+      const std::int32_t found = Target::tiers_up
+                                     ? run_in_chunks(n, d, iterations)
+                                     : Blocks<Target>::run(n, d, iterations);
+      if (found != end) {
+        return found;
+      }
+      d = end;
+    }
+    return func_scan_exact(n, d, n);
+  }
+
+  // Blocks::run, in calls of a chunk of iterations each, for an engine
+  // that compiles a function again, optimised, only for its next call:
+  // one long call would run in baseline code to its end.
+  static std::int32_t run_in_chunks(std::int32_t n, std::int32_t first,
+                                    std::uint32_t iterations) {
+    constexpr std::uint32_t kChunk = 1U << 16;
+    while (iterations > 0) {
+      const std::uint32_t chunk = std::min(iterations, kChunk);
+      const std::int32_t end =
+          first + static_cast<std::int32_t>(chunk * kStride);
+      if (const std::int32_t found = run_call(n, first, chunk); found != end) {
+        return found;
+      }
+      first = end;
+      iterations -= chunk;
+    }
+    return first;
+  }
+
+  // Kept out of line, so that each chunk is a call of its own.
+  [[gnu::noinline]] static std::int32_t
+  run_call(std::int32_t n, std::int32_t first, std::uint32_t iterations) {
+    return Blocks<Target>::run(n, first, iterations);
+  }
+};
+
+// The scan built for Target, as a variant's file instantiates it.
+template <class Target> std::int32_t scan(std::int32_t n, std::int32_t from) {
+  return Stages<Target>::scan(n, from);
+}
+
+} // namespace kernel
+} // namespace
+
+#endif

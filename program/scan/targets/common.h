@@ -1,0 +1,138 @@
+// What every target header shares: the kinds of fold, the pins, the
+// portable sign test and the compiler facts that the targets cite.
+//
+// A target is one build of the kernel for one instruction set, named by a
+// row of variants.tsv and described by a header of its own in this folder,
+// which defines struct target_<variant> with these members and nothing
+// else for the kernel to read:
+//
+//   layout              lanes to a vector, vectors stepped side by side,
+//                       steps to a block and to a short block (0: none)
+//   vector_registers    registers that hold vectors of these lanes
+//   register_bytes      the widest vector that one register holds
+//   folds               how a proven step folds its remainders (fold)
+//   quotients_in_memory how many of a proven step's quotient vectors it
+//                       reads through from_memory (the rest stay in
+//                       registers)
+//   tiers_up            whether an engine compiles a function again,
+//                       optimised, only for its next call
+//   marks_step          whether the emitted code can carry a label for
+//                       the codegen check
+//   any_sign(v)         whether a lane of v has its sign bit set
+//   pin(v)              keeps v in a register at that point
+//
+// Each header is compiled with its row's flags, and included by files that
+// are not (the table, the benchmark's list): its functions are templates,
+// which only the variant's own file instantiates.
+#ifndef DIVISORS_PROGRAM_SCAN_TARGETS_COMMON_H
+#define DIVISORS_PROGRAM_SCAN_TARGETS_COMMON_H
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <numeric>
+
+#include "scan.h"
+
+namespace {
+namespace target {
+
+// How a proven step folds its remainders into the zero test, with the
+// fewest instructions that the instruction set allows (see
+// kernel/proven_step.h).
+enum class fold {
+  // Three-operand code: the step's vectors ORed as a tree, whose result
+  // one accumulator takes.
+  tree,
+  // Two-operand code (x86 before AVX, and x86 scalar code), which cannot
+  // build the tree without a copy of each leaf: four accumulators, each
+  // taking every fourth vector.
+  every_fourth,
+  // A three-input OR (AVX-512's vpternlogd): four accumulators, each
+  // taking every fourth pair of vectors in one instruction.
+  pairs_of_three,
+};
+
+// Whether any lane of v has its sign bit set, for an instruction set
+// without one instruction that gathers them: the lanes folded together by
+// 64-bit words.
+template <class V> inline bool any_sign_portable(V v) {
+  if constexpr (sizeof(V) < sizeof(std::uint64_t)) {
+    return static_cast<std::int32_t>(v[0]) < 0;
+  } else {
+    std::uint64_t words[sizeof(V) / sizeof(std::uint64_t)];
+    std::memcpy(words, &v, sizeof(V));
+    const std::uint64_t all = std::accumulate(
+        std::begin(words), std::end(words), std::uint64_t{0}, std::bit_or<>());
+    return (all & 0x8000000080000000U) != 0;
+  }
+}
+
+// The pins: each keeps v in a register of its own at that point, so that
+// the compiler cannot re-associate the folds of a proven step. Without
+// them, GCC 12's two-operand steps gain register copies and memory reads,
+// as the codegen check shows: SSE2 four more instructions and one more
+// read, the x86 scalar step eight more instructions and four reads. A
+// vector wider than a register, as in a layout built for a narrower
+// instruction set, cannot be pinned and is left alone. The constraint of
+// a vector register is the architecture's, and so is written in its
+// target headers; a lane in a general register is pinned here.
+
+// A lane in a general register. GCC binds a vector of one lane to a
+// general register as it is; clang (14 and 19) cannot, so there it goes
+// through a scalar copy, which GCC would shuffle between registers at
+// every pin.
+template <class V> inline void pin_general(V &v) {
+  if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
+#if defined(__clang__)
+    std::uint32_t x = v[0];
+    asm volatile("" : "+r"(x));
+    v[0] = x;
+#else
+    asm volatile("" : "+r"(v));
+#endif
+  }
+}
+
+// Blocks: on x86-64 whole blocks are 1024 steps, with a short block of
+// 64 tried where a whole one cannot be proven (x86_64_avx512.h has the
+// measurement). Elsewhere, where nothing was measured, blocks are 256
+// steps, none short: there the codegen check showed GCC 12 laying out
+// 64-bit MIPS's step with a copy of every remainder once the kernel had
+// both.
+
+// What a target on general registers alone has: one lane, pinned in a
+// general register, its sign read as it is. A scalar target derives from
+// it and adds its layout and what differs.
+struct general_registers {
+  static constexpr int vector_registers = 0;
+  static constexpr std::size_t register_bytes = sizeof(std::uint32_t);
+  static constexpr fold folds = fold::tree;
+  static constexpr int quotients_in_memory = 0;
+  static constexpr bool tiers_up = false;
+  static constexpr bool marks_step = true;
+
+  template <class V> static bool any_sign(V v) { return any_sign_portable(v); }
+  template <class V> static void pin(V &v) { pin_general(v); }
+};
+
+// The compiler facts that target headers cite, each gated by the compiler
+// and the version in which it was measured.
+//
+// clang 14 keeps every quotient of a three-operand proven step in a
+// register when they and the remainders do not all fit, and spills
+// remainders instead: with AVX2's sixteen registers, two stores a step
+// (the codegen check's table). GCC 12 reads some quotients from memory by
+// itself.
+#if defined(__clang__) && __clang_major__ == 14
+constexpr bool kClangSpillsRemainders = true;
+#else
+constexpr bool kClangSpillsRemainders = false;
+#endif
+
+} // namespace target
+} // namespace
+
+#endif
