@@ -131,9 +131,6 @@ template <class Target> struct Blocks {
         // should the proof ever be wrong.
         hit = Target::any_sign(ProvenStep<Target>::run(st, steps));
         assert(!hit && "a proven block found a zero remainder");
-        for (int j = 0; j < kVectors; ++j) {
-          st.candidate[j] += steps * kStride;
-        }
       } else {
         hit = Target::any_sign(corrected(st, steps));
         bounds(st, bound);

@@ -43,8 +43,10 @@ template <class Target> struct ProvenStep {
 
   // Runs steps proven steps, at least one, and returns the OR of every
   // remainder minus one that they tested: its sign bits mark a zero
-  // remainder. Only the remainders move; the caller steps the candidates
-  // on by the block's length.
+  // remainder. The quotients do not change; the candidates move on by the
+  // steps' length at the end, here rather than in the caller: there GCC 12
+  // spilled a remainder of i386's SSE2 step, one store and one read more a
+  // step in the codegen check's table.
   //
   // Each remainder is folded into the zero test once a step. With a tree,
   // no accumulator carries more than one operation from step to step. With
@@ -89,6 +91,7 @@ template <class Target> struct ProvenStep {
     }
     for (int j = 0; j < kVectors; ++j) {
       st.rem_minus_one[j] = rem[j];
+      st.candidate[j] += steps * R::kStride;
     }
     return marks;
   }
