@@ -107,8 +107,6 @@ template <class Target> struct Blocks {
   // none does.
   static std::int32_t run(std::int32_t n, std::int32_t first,
                           std::uint32_t iterations) {
-    const auto end = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(first) + iterations * kStride);
     State st = R::start(n, first);
     Bounds bound;
     bounds(st, bound);
@@ -144,7 +142,8 @@ template <class Target> struct Blocks {
         st = R::start(n, static_cast<std::int32_t>(block_first));
         for (std::uint32_t k = 0; k < steps; ++k) {
           if (Target::any_sign(R::sign_marks(st))) {
-            return R::first_divisor(st, end);
+            return R::first_divisor(
+                st, static_cast<std::int32_t>(block_first + steps * kStride));
           }
           R::step(st);
         }
@@ -153,7 +152,7 @@ template <class Target> struct Blocks {
       block_first += steps * kStride;
       iterations -= steps;
     }
-    return end;
+    return static_cast<std::int32_t>(block_first);
   }
 };
 

@@ -7,7 +7,6 @@
 #ifndef DIVISORS_PROGRAM_SCAN_KERNEL_LANES_H
 #define DIVISORS_PROGRAM_SCAN_KERNEL_LANES_H
 
-#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -21,17 +20,6 @@ template <int W> struct Lanes {
   typedef std::int32_t Signed __attribute__((vector_size(4 * W)));
   // NOLINTEND(modernize-use-using)
 };
-
-// The OR of v[First] to v[First + Count - 1], as a balanced tree.
-template <int First, int Count, class V, std::size_t N>
-inline V or_tree(const V (&v)[N]) {
-  if constexpr (Count == 1) {
-    return v[First];
-  } else {
-    return or_tree<First, Count / 2>(v) |
-           or_tree<First + Count / 2, Count - Count / 2>(v);
-  }
-}
 
 // Whether the compiler optimises this build.
 #if defined(__OPTIMIZE__)

@@ -48,7 +48,7 @@ template <class Target> struct ProvenStep {
   // spilled a remainder of i386's SSE2 step, one store and one read more a
   // step in the codegen check's table.
   //
-  // Each remainder is folded into the zero test once a step. With a tree,
+  // Each remainder is folded into the zero test once a step. With the tree,
   // no accumulator carries more than one operation from step to step. With
   // four accumulators each takes every fourth vector (or pair): two ORs a
   // step for eight vectors, half of the four cycles that a step's sixteen
@@ -66,7 +66,14 @@ template <class Target> struct ProvenStep {
     if constexpr (kFolds == target::fold::tree) {
       for (std::uint32_t k = steps; k != 0; --k) {
         mark();
-        Vu step_marks = or_tree<0, kVectors>(rem);
+        // A chain in the source, which the compiler may lay out as it likes:
+        // with a balanced tree, GCC 12 ordered 64-bit POWER's scalar step so
+        // that it spilled remainders to floating-point registers (12 more
+        // instructions a step in the codegen check's table).
+        Vu step_marks = rem[0];
+        for (int j = 1; j < kVectors; ++j) {
+          step_marks |= rem[j];
+        }
         Target::pin(step_marks);
         marks |= step_marks;
         Target::pin(marks);

@@ -67,17 +67,29 @@ template <class Target> struct Stages {
     const std::uint32_t iterations =
         static_cast<std::uint32_t>(n - d) / kStride;
     if (iterations > 0) {
+      const std::int32_t found = run_lanes(n, d, iterations);
+      // The end of the lanes' range: none of their candidates divides n.
       const std::int32_t end =
           d + static_cast<std::int32_t>(iterations * kStride);
-      const std::int32_t found = Target::tiers_up
-                                     ? run_in_chunks(n, d, iterations)
-                                     : Blocks<Target>::run(n, d, iterations);
       if (found != end) {
         return found;
       }
       d = end;
     }
     return func_scan_exact(n, d, n);
+  }
+
+  // Blocks::run, inlined here, or for an engine that tiers up in chunks. A
+  // conditional expression would name both, and GCC 12 then kept
+  // Blocks::run out of line, where 64-bit POWER's scalar step spilled its
+  // remainders to floating-point registers.
+  static std::int32_t run_lanes(std::int32_t n, std::int32_t first,
+                                std::uint32_t iterations) {
+    if constexpr (Target::tiers_up) {
+      return run_in_chunks(n, first, iterations);
+    } else {
+      return Blocks<Target>::run(n, first, iterations);
+    }
   }
 
   // Blocks::run, in calls of a chunk of iterations each, for an engine

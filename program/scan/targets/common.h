@@ -43,8 +43,8 @@ namespace target {
 // fewest instructions that the instruction set allows (see
 // kernel/proven_step.h).
 enum class fold {
-  // Three-operand code: the step's vectors ORed as a tree, whose result
-  // one accumulator takes.
+  // Three-operand code: the step's vectors ORed together first, with one
+  // temporary (the "tree"), whose result one accumulator takes.
   tree,
   // Two-operand code (x86 before AVX, and x86 scalar code), which cannot
   // build the tree without a copy of each leaf: four accumulators, each
