@@ -79,10 +79,8 @@ template <class Target> struct Stages {
     return func_scan_exact(n, d, n);
   }
 
-  // Blocks::run, inlined here, or for an engine that tiers up in chunks. A
-  // conditional expression would name both, and GCC 12 then kept
-  // Blocks::run out of line, where 64-bit POWER's scalar step spilled its
-  // remainders to floating-point registers.
+  // Blocks::run in one call, or in chunks for an engine that tiers up;
+  // only the one that the target needs is instantiated.
   static std::int32_t run_lanes(std::int32_t n, std::int32_t first,
                                 std::uint32_t iterations) {
     if constexpr (Target::tiers_up) {
