@@ -41,12 +41,18 @@ need gnuplot-nox gnuplot
 need jq jq
 need librsvg2-bin rsvg-convert
 need googletest /usr/src/googletest/CMakeLists.txt
-# Debian's cross compiler for each architecture in the table, and
-# qemu-user to run what they build.
-while IFS=$'\t' read -r _ _ triplet _; do
+# Debian's cross compiler for each architecture in the table (whose
+# libraries a clang that the table names builds against too), and
+# qemu-user to run what they build; LLVM's objdump for the codegen check
+# of RISC-V code.
+while IFS=$'\t' read -r _ _ triplet _ compiler _; do
   need "g++-$triplet" "$triplet-g++"
+  case $compiler in
+  clang-*) need "$compiler" "clang++-${compiler#clang-}" ;;
+  esac
 done < <(grep -v '^#' cmake/architectures.tsv)
 need qemu-user qemu-aarch64
+need llvm-14 llvm-objdump-14
 # Google Benchmark for i386, whose benchmarks run natively on x86-64, from
 # Debian's i386 packages.
 if [ "$(dpkg --print-architecture)" = amd64 ]; then

@@ -19,6 +19,27 @@ foreach(line IN LISTS lines)
   list(GET fields 1 debian)
   list(GET fields 2 triplet)
   list(GET fields 3 qemu)
+  list(GET fields 4 compiler)
+  list(GET fields 5 cpus)
+  # The first CPU is the emulator's own; the others go to the tests, which
+  # rerun the suite under each (tests/CMakeLists.txt).
+  set(cpu_option "")
+  set(more_cpus "")
+  if(NOT cpus STREQUAL "-")
+    string(REPLACE " " ";" cpus "${cpus}")
+    list(POP_FRONT cpus first)
+    string(REGEX REPLACE "^[A-Za-z0-9_-]+:" "" first "${first}")
+    string(REGEX REPLACE "=[a-z0-9]+$" "" first "${first}")
+    set(cpu_option ";-cpu;${first}")
+    set(more_cpus "${cpus}")
+  endif()
+  set(extra "")
+  if(more_cpus)
+    string(APPEND extra ",\n        \"DIVISORS_EMULATED_CPUS\": \"${more_cpus}\"")
+  endif()
+  if(NOT compiler STREQUAL "gcc")
+    string(APPEND extra ",\n        \"DIVISORS_CROSS_COMPILER\": \"${compiler}\"")
+  endif()
   set(title "Cross build for Debian ${debian} (${triplet}), tested under qemu-user")
   string(APPEND configure "    {
       \"name\": \"${preset}\",
@@ -27,7 +48,7 @@ foreach(line IN LISTS lines)
       \"toolchainFile\": \"\${sourceDir}/cmake/linux-cross.cmake\",
       \"cacheVariables\": {
         \"DIVISORS_CROSS_TRIPLET\": \"${triplet}\",
-        \"CMAKE_CROSSCOMPILING_EMULATOR\": \"/usr/bin/qemu-${qemu};-L;/usr/${triplet};-E;LD_LIBRARY_PATH=/usr/${triplet}/lib\"
+        \"CMAKE_CROSSCOMPILING_EMULATOR\": \"/usr/bin/qemu-${qemu};-L;/usr/${triplet};-E;LD_LIBRARY_PATH=/usr/${triplet}/lib${cpu_option}\"${extra}
       }
     },
 ")

@@ -5,6 +5,8 @@
 # (see proven_step.awk). Prints a table, a row a loop; fails on a spill,
 # an extra instruction, or a variant without its loop.
 # Usage: check.sh <objdump> <isa> <variant,...> <object>...
+# <objdump> may carry options after the program, space-separated (LLVM's
+# objdump needs --mattr=+v to read RISC-V vector code).
 # Each variant is built from scan_<variant>.cpp, which the build writes
 # from its row of variants.tsv; the row names the isa. A WebAssembly
 # object (isa wasm) has no symbol in the loop, and is read by
@@ -31,9 +33,11 @@ for variant in $(echo "$variants" | tr ',' ' '); do
     continue
   fi
   if [ "$isa" = wasm ]; then
-    rows=$("$objdump" -d "$object" | awk -f "$here/wasm_step.awk") || status=1
+    # shellcheck disable=SC2086 # the program and its options
+    rows=$($objdump -d "$object" | awk -f "$here/wasm_step.awk") || status=1
   else
-    rows=$("$objdump" -d --no-show-raw-insn "$object" |
+    # shellcheck disable=SC2086 # the program and its options
+    rows=$($objdump -d --no-show-raw-insn "$object" |
       awk -v isa="$isa" -f "$here/hex.awk" -f "$here/proven_step.awk") || status=1
   fi
   if [ -z "$rows" ]; then

@@ -77,6 +77,16 @@ function classify(m, text,   ops, n, i, last, imm) {
     if (m ~ /^(vo|or|ork|ogr|ogrk)$/) return "or"
     return "other"
   }
+  if (isa == "riscv" && m ~ /^v/) {
+    # The vector extension: whole-register and unit-stride loads and
+    # stores, the integer subtraction and OR; vsetvli and the rest are
+    # other.
+    if (m ~ /^vs([0-9]r|e[0-9]+)\./) return "store"
+    if (m ~ /^vl([0-9]re[0-9]+|e[0-9]+)\./) return "read"
+    if (m == "vsub.vv") return "sub"
+    if (m == "vor.vv") return "or"
+    return "other"
+  }
   if (isa == "mips" || isa == "riscv") {
     if (m ~ /^(c\.)?(sw|sd|sh|sb)(sp)?$/) return "store"
     if (m ~ /^(c\.)?(lw|ld|lwu|lh|lhu|lb|lbu)(sp)?$/) return "read"
