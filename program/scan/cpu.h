@@ -13,6 +13,10 @@ bool cpu_has_sse2();
 bool cpu_has_avx2();
 bool cpu_has_avx512f();
 
+// AArch64, SVE of exactly that vector length: cpu_aarch64.cpp.
+bool cpu_has_sve256();
+bool cpu_has_sve512();
+
 // 32-bit Arm with the hard-float calling convention: cpu_armhf.cpp.
 bool cpu_has_neon();
 
