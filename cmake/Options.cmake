@@ -74,7 +74,10 @@ if(DIVISORS_HARDENING AND NOT DIVISORS_SANITIZERS)
     list(REMOVE_ITEM hardening_flags -fstack-clash-protection)
   endif()
   # Not every target has every protection: a flag that the compiler
-  # refuses is left out rather than failing the build.
+  # refuses, or takes and ignores (clang 19 for riscv64 says of
+  # -fstack-clash-protection only "argument unused"), is left out rather
+  # than failing the build.
+  set(CMAKE_REQUIRED_FLAGS -Werror)
   foreach(flag IN LISTS hardening_flags)
     string(MAKE_C_IDENTIFIER "DIVISORS_HAS${flag}" supported)
     check_cxx_compiler_flag(${flag} ${supported})
@@ -82,6 +85,7 @@ if(DIVISORS_HARDENING AND NOT DIVISORS_SANITIZERS)
       target_compile_options(divisors_options INTERFACE ${flag})
     endif()
   endforeach()
+  unset(CMAKE_REQUIRED_FLAGS)
   target_compile_options(divisors_options INTERFACE
     -Wformat -Werror=format-security)
   # Fortification needs the optimiser, which the Debug build has not.

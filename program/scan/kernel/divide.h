@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "lanes.h"
@@ -24,6 +25,17 @@ namespace kernel {
 // is the exact remainder, and q * d
 // <= n cannot overflow. The dividers of a vector unit take several lanes at
 // a time where an integer divider takes one candidate.
+// Whether the target's vector unit divides 32-bit integers itself: the
+// optional member divides_integers of its header, false where absent.
+template <class Target, class = void> struct DividesIntegers {
+  static constexpr bool value = false;
+};
+template <class Target>
+struct DividesIntegers<Target,
+                       std::void_t<decltype(Target::divides_integers)>> {
+  static constexpr bool value = Target::divides_integers;
+};
+
 template <class Target, int W = Target::layout.lanes> struct Divide {
   using Vu = typename Lanes<W>::Unsigned;
   using Vs = typename Lanes<W>::Signed;
@@ -52,7 +64,10 @@ template <class Target, int W = Target::layout.lanes> struct Divide {
   // optimiser splits the wide form itself, into code that divides a
   // quarter to a third faster than that of the halves.
   static Vs quotients(std::int32_t n, const Vd &nd, Vs d) {
-    if constexpr (!kOptimised && sizeof(Vd) > Target::register_bytes && W > 1) {
+    if constexpr (DividesIntegers<Target>::value) {
+      return n / d;
+    } else if constexpr (!kOptimised && sizeof(Vd) > Target::register_bytes &&
+                         W > 1) {
       using Half = Divide<Target, W / 2>;
       const typename Half::Vd half_nd =
           static_cast<double>(n) - typename Half::Vd{};

@@ -21,6 +21,11 @@
 //   any_sign(v)         whether a lane of v has its sign bit set
 //   pin(v)              keeps v in a register at that point
 //
+// and, where the vector unit divides 32-bit integers itself, the optional
+//
+//   divides_integers    true: the division stage divides the lanes so,
+//                       rather than in double precision
+//
 // Each header is compiled with its row's flags, and included by files that
 // are not (the table, the benchmark's list): its functions are templates,
 // which only the variant's own file instantiates.
