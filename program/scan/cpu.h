@@ -20,6 +20,10 @@ bool cpu_has_sve512();
 // 32-bit Arm with the hard-float calling convention: cpu_armhf.cpp.
 bool cpu_has_neon();
 
+// RISC-V, the vector extension of exactly that length: cpu_riscv64.cpp.
+bool cpu_has_rvv128();
+bool cpu_has_rvv256();
+
 // z/Architecture: cpu_s390x.cpp.
 bool cpu_has_vx();
 
