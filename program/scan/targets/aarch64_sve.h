@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "common.h"
+#include "arm.h"
 
 namespace {
 namespace target {
@@ -17,15 +17,10 @@ namespace target {
 // The facts of both lengths. GCC 12 makes SVE code of the kernel's plain
 // vectors where -msve-vector-bits fixes the length; only the sign test
 // needs SVE's own types, which the length fixes in turn.
-template <int Bits> struct sve {
+template <int Bits> struct sve : vector_unit<Bits / 8, 32> {
+  static constexpr std::size_t register_bytes = Bits / 8;
   // 8 remainders, 8 quotients, the tree and the accumulator.
   static constexpr scan_layout layout = {Bits / 32, 8, 256, 0};
-  static constexpr int vector_registers = 32;
-  static constexpr std::size_t register_bytes = Bits / 8;
-  static constexpr fold folds = fold::tree;
-  static constexpr int quotients_in_memory = 0;
-  static constexpr bool tiers_up = false;
-  static constexpr bool marks_step = true;
 
   // One compare into a predicate, and its test.
   template <class V> static bool any_sign(V v) {
@@ -40,13 +35,7 @@ template <int Bits> struct sve {
     }
   }
 
-  template <class V> static void pin(V &v) {
-    if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
-      pin_general(v);
-    } else if constexpr (sizeof(V) <= register_bytes) {
-      asm volatile("" : "+w"(v));
-    }
-  }
+  template <class V> static void pin(V &v) { arm_pin<register_bytes>(v); }
 };
 
 } // namespace target

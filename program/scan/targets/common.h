@@ -123,6 +123,22 @@ struct general_registers {
   template <class V> static void pin(V &v) { pin_general(v); }
 };
 
+// What a vector target has unless it says otherwise: the tree, the
+// quotients in registers, code labels, no tiering, the portable sign test.
+// A vector target derives from it, with its register width and count, and
+// adds its layout and its pin, whose register class is its
+// architecture's (arm.h, vector_v.h).
+template <std::size_t RegisterBytes, int Registers> struct vector_unit {
+  static constexpr int vector_registers = Registers;
+  static constexpr std::size_t register_bytes = RegisterBytes;
+  static constexpr fold folds = fold::tree;
+  static constexpr int quotients_in_memory = 0;
+  static constexpr bool tiers_up = false;
+  static constexpr bool marks_step = true;
+
+  template <class V> static bool any_sign(V v) { return any_sign_portable(v); }
+};
+
 // The compiler facts that target headers cite, each gated by the compiler
 // and the version in which it was measured.
 //

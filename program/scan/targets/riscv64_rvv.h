@@ -3,7 +3,8 @@
 // lanes at another, so each variant runs only where the system reports
 // exactly its length (cpu_riscv64.cpp). clang 19 makes RVV code of the
 // kernel's plain vectors where -mrvv-vector-bits fixes the length, a
-// vector to a register; GCC 12 makes none.
+// vector to a register, and one OR reduction of the portable sign test;
+// GCC 12 makes none.
 #ifndef DIVISORS_PROGRAM_SCAN_TARGETS_RISCV64_RVV_H
 #define DIVISORS_PROGRAM_SCAN_TARGETS_RISCV64_RVV_H
 
@@ -12,22 +13,13 @@
 namespace {
 namespace target {
 
-template <int Bits> struct rvv {
+template <int Bits> struct rvv : vector_unit<Bits / 8, 32> {
   // 8 remainders, 8 quotients, the tree and the accumulator.
   static constexpr scan_layout layout = {Bits / 32, 8, 256, 0};
-  static constexpr int vector_registers = 32;
-  static constexpr std::size_t register_bytes = Bits / 8;
-  static constexpr fold folds = fold::tree;
-  static constexpr int quotients_in_memory = 0;
-  static constexpr bool tiers_up = false;
-  static constexpr bool marks_step = true;
   // vdivu divides the lanes exactly. The conversions of the division in
   // double precision truncate with vfncvt.rtz, which qemu-riscv64 7.2
   // cannot translate (an assertion in decode_save_opc ends it).
   static constexpr bool divides_integers = true;
-
-  // clang 19 makes one OR reduction of the portable test.
-  template <class V> static bool any_sign(V v) { return any_sign_portable(v); }
 
   // clang 19 cannot give a vector of fixed length a vector register in an
   // asm statement ("couldn't allocate output register for constraint

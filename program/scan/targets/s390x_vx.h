@@ -2,30 +2,15 @@
 #ifndef DIVISORS_PROGRAM_SCAN_TARGETS_S390X_VX_H
 #define DIVISORS_PROGRAM_SCAN_TARGETS_S390X_VX_H
 
-#include "common.h"
+#include "vector_v.h"
 
 namespace {
 
-struct target_vx {
+struct target_vx : target::vector_unit<16, 32> {
   // 8 remainders, 8 quotients, the tree and the accumulator.
   static constexpr scan_layout layout = {4, 8, 256, 0};
-  static constexpr int vector_registers = 32;
-  static constexpr std::size_t register_bytes = 16;
-  static constexpr target::fold folds = target::fold::tree;
-  static constexpr int quotients_in_memory = 0;
-  static constexpr bool tiers_up = false;
-  static constexpr bool marks_step = true;
 
-  template <class V> static bool any_sign(V v) {
-    return target::any_sign_portable(v);
-  }
-  template <class V> static void pin(V &v) {
-    if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
-      target::pin_general(v);
-    } else if constexpr (sizeof(V) <= register_bytes) {
-      asm volatile("" : "+v"(v));
-    }
-  }
+  template <class V> static void pin(V &v) { target::v_pin<register_bytes>(v); }
 };
 
 } // namespace

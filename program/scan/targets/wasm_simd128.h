@@ -8,7 +8,7 @@
 
 namespace {
 
-struct target_simd128 {
+struct target_simd128 : target::vector_unit<16, 16> {
   // Sixteen registers where the host is x86-64, the fewest among its
   // hosts: 4 remainders, 4 quotients, the tree's temporaries and the
   // accumulator. Under Node 20 on a Zen 5, four vectors reached 0.95 to
@@ -16,20 +16,14 @@ struct target_simd128 {
   // of 512 or 1024 steps, short or not, changed nothing. WebAssembly has
   // no code labels: the codegen check finds the loop by its shape.
   static constexpr scan_layout layout = {4, 4, 256, 0};
-  static constexpr int vector_registers = 16;
-  static constexpr std::size_t register_bytes = 16;
-  static constexpr target::fold folds = target::fold::tree;
-  static constexpr int quotients_in_memory = 0;
   static constexpr bool tiers_up = true;
   static constexpr bool marks_step = false;
 
-  template <class V> static bool any_sign(V v) {
-    return target::any_sign_portable(v);
-  }
+  // A vector in one of the engine's locals.
   template <class V> static void pin(V &v) {
     if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
       target::pin_general(v);
-    } else if constexpr (sizeof(V) <= register_bytes) {
+    } else {
       asm volatile("" : "+r"(v));
     }
   }

@@ -5,7 +5,7 @@
 
 #include <immintrin.h>
 
-#include "common.h"
+#include "vector_v.h"
 
 namespace {
 namespace target {
@@ -25,15 +25,14 @@ template <std::size_t RegisterBytes, class V> inline bool x86_any_sign(V v) {
   }
 }
 
-// Keeps v in a register: a vector register where it fits one of
-// RegisterBytes, a general one for a lane.
-template <std::size_t RegisterBytes, class V> inline void x86_pin(V &v) {
-  if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
-    pin_general(v);
-  } else if constexpr (sizeof(V) <= RegisterBytes) {
-    asm volatile("" : "+v"(v));
+// An x86 vector target: a vector unit with x86's sign test and pin.
+template <std::size_t RegisterBytes, int Registers>
+struct x86_vector_unit : vector_unit<RegisterBytes, Registers> {
+  template <class V> static bool any_sign(V v) {
+    return x86_any_sign<RegisterBytes>(v);
   }
-}
+  template <class V> static void pin(V &v) { v_pin<RegisterBytes>(v); }
+};
 
 } // namespace target
 } // namespace

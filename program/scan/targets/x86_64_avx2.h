@@ -6,31 +6,19 @@
 
 namespace {
 
-struct target_avx2 {
+struct target_avx2 : target::x86_vector_unit<32, 16> {
   // 8 remainders, the tree's temporary and the accumulator; most
   // quotients are memory operands. Eight vectors rather than four: on a
   // Zen 5, which does four 256-bit operations a cycle, four reached 0.68
   // of the ceiling and eight 0.93; on a Zen 1, which does two, 0.99 and
   // 0.92. Blocks as target_avx512's.
   static constexpr scan_layout layout = {8, 8, 1024, 64};
-  static constexpr int vector_registers = 16;
-  static constexpr std::size_t register_bytes = 32;
-  static constexpr target::fold folds = target::fold::tree;
   // Half of them where clang would spill remainders instead (common.h):
   // given half this way, clang 14 reads all of them from memory, half
   // through the address and half from stack slots of its own, and stores
   // nothing. GCC 12 reads them from memory by itself.
   static constexpr int quotients_in_memory =
       target::kClangSpillsRemainders ? layout.vectors / 2 : 0;
-  static constexpr bool tiers_up = false;
-  static constexpr bool marks_step = true;
-
-  template <class V> static bool any_sign(V v) {
-    return target::x86_any_sign<register_bytes>(v);
-  }
-  template <class V> static void pin(V &v) {
-    target::x86_pin<register_bytes>(v);
-  }
 };
 
 } // namespace

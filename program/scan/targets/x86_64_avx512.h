@@ -6,7 +6,7 @@
 
 namespace {
 
-struct target_avx512 {
+struct target_avx512 : target::x86_vector_unit<64, 32> {
   // 8 remainders, 8 quotients and 4 accumulators. Blocks of 1024 steps
   // with a short block of 64: on a Zen 5 this variant reached 0.90 of its
   // ceiling for 2147483647 with blocks of 256 steps and none short, and
@@ -14,20 +14,8 @@ struct target_avx512 {
   // weighing a quarter as much; the other x86-64 variants gained 0.01 to
   // 0.05 from the same blocks.
   static constexpr scan_layout layout = {16, 8, 1024, 64};
-  static constexpr int vector_registers = 32;
-  static constexpr std::size_t register_bytes = 64;
   // vpternlogd, which GCC 12 and clang 14 both make of a | b | c.
   static constexpr target::fold folds = target::fold::pairs_of_three;
-  static constexpr int quotients_in_memory = 0;
-  static constexpr bool tiers_up = false;
-  static constexpr bool marks_step = true;
-
-  template <class V> static bool any_sign(V v) {
-    return target::x86_any_sign<register_bytes>(v);
-  }
-  template <class V> static void pin(V &v) {
-    target::x86_pin<register_bytes>(v);
-  }
 };
 
 } // namespace

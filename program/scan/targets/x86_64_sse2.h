@@ -6,23 +6,11 @@
 
 namespace {
 
-struct target_sse2 {
+struct target_sse2 : target::x86_vector_unit<16, 16> {
   // 8 remainders and 4 accumulators; the quotients are memory operands.
   // Blocks as target_avx512's.
   static constexpr scan_layout layout = {4, 8, 1024, 64};
-  static constexpr int vector_registers = 16;
-  static constexpr std::size_t register_bytes = 16;
   static constexpr target::fold folds = target::fold::every_fourth;
-  static constexpr int quotients_in_memory = 0;
-  static constexpr bool tiers_up = false;
-  static constexpr bool marks_step = true;
-
-  template <class V> static bool any_sign(V v) {
-    return target::x86_any_sign<register_bytes>(v);
-  }
-  template <class V> static void pin(V &v) {
-    target::x86_pin<register_bytes>(v);
-  }
 };
 
 } // namespace
