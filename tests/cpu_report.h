@@ -3,7 +3,8 @@
 // choice test holds the table's choice against. Each platform's answer is
 // a twin of its own: cpu_report_x86.cpp and cpu_report_x86_windows.cpp
 // (both over cpuid_levels.cpp), cpu_report_armhf.cpp, cpu_report_s390x.cpp,
-// and cpu_report_given.cpp for the rest, where the run names the CPU.
+// cpu_report_aarch64.cpp, cpu_report_riscv64.cpp, and cpu_report_given.cpp
+// for the rest, where the run names the CPU.
 #ifndef DIVISORS_TESTS_CPU_REPORT_H
 #define DIVISORS_TESTS_CPU_REPORT_H
 
