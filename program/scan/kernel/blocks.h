@@ -102,11 +102,13 @@ template <class Target> struct Blocks {
     return marks;
   }
 
-  // Tests the candidates first to first + iterations * L - 1, all below n,
-  // and returns the first that divides n, or first + iterations * L if
-  // none does.
-  static std::int32_t run(std::int32_t n, std::int32_t first,
-                          std::uint32_t iterations) {
+  // Tests the candidates first to first + iterations * L - 1, all below n;
+  // returns whether one divides n, and stores the first that does in
+  // divisor. (Returning the end of the range for none, as the scans do,
+  // keeps one more value live to the end, and there clang 14 spilled a
+  // remainder of the SSE2 step.)
+  static bool run(std::int32_t n, std::int32_t first, std::uint32_t iterations,
+                  std::int32_t &divisor) {
     State st = R::start(n, first);
     Bounds bound;
     bounds(st, bound);
@@ -142,8 +144,9 @@ template <class Target> struct Blocks {
         st = R::start(n, static_cast<std::int32_t>(block_first));
         for (std::uint32_t k = 0; k < steps; ++k) {
           if (Target::any_sign(R::sign_marks(st))) {
-            return R::first_divisor(
+            divisor = R::first_divisor(
                 st, static_cast<std::int32_t>(block_first + steps * kStride));
+            return true;
           }
           R::step(st);
         }
@@ -152,7 +155,7 @@ template <class Target> struct Blocks {
       block_first += steps * kStride;
       iterations -= steps;
     }
-    return static_cast<std::int32_t>(block_first);
+    return false;
   }
 };
 

@@ -67,52 +67,48 @@ template <class Target> struct Stages {
     const std::uint32_t iterations =
         static_cast<std::uint32_t>(n - d) / kStride;
     if (iterations > 0) {
-      const std::int32_t found = run_lanes(n, d, iterations);
-      // The end of the lanes' range: none of their candidates divides n.
-      const std::int32_t end =
-          d + static_cast<std::int32_t>(iterations * kStride);
-      if (found != end) {
-        return found;
+      std::int32_t divisor = 0;
+      if (run_lanes(n, d, iterations, divisor)) {
+        return divisor;
       }
-      d = end;
+      d += static_cast<std::int32_t>(iterations * kStride);
     }
     return func_scan_exact(n, d, n);
   }
 
   // Blocks::run in one call, or in chunks for an engine that tiers up;
   // only the one that the target needs is instantiated.
-  static std::int32_t run_lanes(std::int32_t n, std::int32_t first,
-                                std::uint32_t iterations) {
+  static bool run_lanes(std::int32_t n, std::int32_t first,
+                        std::uint32_t iterations, std::int32_t &divisor) {
     if constexpr (Target::tiers_up) {
-      return run_in_chunks(n, first, iterations);
+      return run_in_chunks(n, first, iterations, divisor);
     } else {
-      return Blocks<Target>::run(n, first, iterations);
+      return Blocks<Target>::run(n, first, iterations, divisor);
     }
   }
 
   // Blocks::run, in calls of a chunk of iterations each, for an engine
   // that compiles a function again, optimised, only for its next call:
   // one long call would run in baseline code to its end.
-  static std::int32_t run_in_chunks(std::int32_t n, std::int32_t first,
-                                    std::uint32_t iterations) {
+  static bool run_in_chunks(std::int32_t n, std::int32_t first,
+                            std::uint32_t iterations, std::int32_t &divisor) {
     constexpr std::uint32_t kChunk = 1U << 16;
     while (iterations > 0) {
       const std::uint32_t chunk = std::min(iterations, kChunk);
-      const std::int32_t end =
-          first + static_cast<std::int32_t>(chunk * kStride);
-      if (const std::int32_t found = run_call(n, first, chunk); found != end) {
-        return found;
+      if (run_call(n, first, chunk, divisor)) {
+        return true;
       }
-      first = end;
+      first += static_cast<std::int32_t>(chunk * kStride);
       iterations -= chunk;
     }
-    return first;
+    return false;
   }
 
   // Kept out of line, so that each chunk is a call of its own.
-  [[gnu::noinline]] static std::int32_t
-  run_call(std::int32_t n, std::int32_t first, std::uint32_t iterations) {
-    return Blocks<Target>::run(n, first, iterations);
+  [[gnu::noinline]] static bool run_call(std::int32_t n, std::int32_t first,
+                                         std::uint32_t iterations,
+                                         std::int32_t &divisor) {
+    return Blocks<Target>::run(n, first, iterations, divisor);
   }
 };
 
