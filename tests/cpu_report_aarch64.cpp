@@ -3,7 +3,6 @@
 // /proc are the host's. Elsewhere the kernel's own files say it: the
 // features in /proc/cpuinfo, and the vector length that new processes
 // get, in bytes, in /proc/sys/abi/sve_default_vector_length.
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -32,9 +31,8 @@ int sve_bits() {
 } // namespace
 
 bool cpu_reports(const std::string &variant, const std::string &feature) {
-  const char *expected = std::getenv("DIVISORS_EXPECTED_VARIANT");
-  if (expected != nullptr && *expected != '\0') {
-    return variant == expected || feature.empty();
+  if (const std::optional<bool> given = given_report(variant, feature)) {
+    return *given;
   }
   if (feature == "sve256") {
     return sve_bits() == 256;

@@ -4,14 +4,8 @@
 // default CPU has every vector unit of its architecture, and a
 // WebAssembly engine runs a module built with SIMD128 only if it has
 // SIMD128.
-#include <cstdlib>
-
 #include "cpu_report.h"
 
 bool cpu_reports(const std::string &variant, const std::string &feature) {
-  const char *expected = std::getenv("DIVISORS_EXPECTED_VARIANT");
-  if (expected == nullptr || *expected == '\0') {
-    return true;
-  }
-  return variant == expected || feature.empty();
+  return given_report(variant, feature).value_or(true);
 }

@@ -3,7 +3,6 @@
 // /proc are the host's. Elsewhere the kernel's /proc/cpuinfo says whether
 // the vector extension is there (a v among the single letters of its isa
 // line), and the vlenb register gives the length.
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -35,9 +34,8 @@ unsigned long vector_bits() {
 } // namespace
 
 bool cpu_reports(const std::string &variant, const std::string &feature) {
-  const char *expected = std::getenv("DIVISORS_EXPECTED_VARIANT");
-  if (expected != nullptr && *expected != '\0') {
-    return variant == expected || feature.empty();
+  if (const std::optional<bool> given = given_report(variant, feature)) {
+    return *given;
   }
   if (feature == "rvv128") {
     return vector_bits() == 128;

@@ -33,7 +33,7 @@ namespace {
 namespace kernel {
 
 template <class Target> struct Stages {
-  static constexpr int kLanes = Target::layout.lanes;
+  static constexpr int kLanes = Recurrence<Target>::kLanes;
   static constexpr std::uint32_t kStride = Recurrence<Target>::kStride;
   static_assert(Target::register_bytes < sizeof(std::uint32_t) * kLanes ||
                     kLanes == 1 ||
