@@ -3,9 +3,11 @@
 # (packaging/build-deb.sh), and their checks: what the .deb holds, lintian,
 # hardening-check, the autopkgtest, and an install, run and purge that
 # leaves nothing behind.
+# Usage: .ci/debian.sh [--built]   (--built: check the packages that
+# packaging/build-deb.sh left in build/deb, without building them again)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packaging/build-deb.sh
+[ "${1:-}" = --built ] || packaging/build-deb.sh
 version=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
 arch=$(dpkg --print-architecture)
 deb=build/deb/divisors_${version}_$arch.deb

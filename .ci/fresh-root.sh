@@ -3,20 +3,40 @@
 # root made by debootstrap from this machine's own Debian mirror (with its
 # updates and security suites), a clone of this tree in it, and the code
 # blocks of README.md itself, section by section in the README's order, run
-# in it as root, apt answering yes. Nothing else is installed in the root
-# beforehand, and only one thing is taken from outside it: the extra CA
-# certificates of this machine (the folder that update-ca-certificates
-# reads), passed to Node by NODE_EXTRA_CA_CERTS for npm, where a proxy
-# that checks TLS stands between this machine and the registry. "Get the
-# source" is the one section not run: the clone stands in for it. The root
-# and its mounts are removed however the run ends.
+# in it as root, apt answering yes (and dpkg not syncing what it unpacks).
+# Nothing else is installed in the root beforehand, and only one thing is
+# taken from outside it: the extra CA certificates of this machine (the
+# folder that update-ca-certificates reads), passed to Node by
+# NODE_EXTRA_CA_CERTS for npm, where a proxy that checks TLS stands
+# between this machine and the registry. "Get the source" is the one
+# section not run: the clone stands in for it.
 #
-# Usage: .ci/fresh-root.sh [section ...]   (default: every section below)
+# Then, with every section run, CI's checks of what the README built, in
+# the root, on the trees whose suites ran there: so each release file is
+# built once, and checked where it was made and tested. They need three
+# tools that no block installs (unzip, lintian, autopkgtest), installed
+# only now. The root and its mounts are removed however the run ends.
+#
+# Usage: .ci/fresh-root.sh [section ...]   (default: every section below,
+# then the checks)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sections=("Build, run and test" "Usage" "Install" "In a browser")
-[ $# -eq 0 ] || sections=("$@")
+checks=(
+  # The end-to-end tests as older CPUs, from the README's g++ build: its
+  # configuration, again, finds the qemu-user that a later block installed.
+  "cmake --workflow --preset emulated-x86"
+  .ci/install-check.sh
+  .ci/linux-tarballs.sh
+  .ci/windows-zip.sh
+  ".ci/debian.sh --built"
+  .ci/reproducible.sh
+)
+if [ $# -gt 0 ]; then
+  sections=("$@")
+  checks=()
+fi
 
 # The mirror of the machine's own apt sources, deb822 or one-line.
 sources=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
@@ -58,6 +78,9 @@ deb $mirror bookworm-updates main
 deb $security bookworm-security main
 EOF
   echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90assume-yes"
+  # dpkg syncs every file that it unpacks; a root that is thrown away
+  # afterwards needs none of that (Debian's container images do the same).
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90unsafe-io"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
     cat /usr/local/share/ca-certificates/*.crt >"$root/etc/host-extra-ca.pem"
@@ -150,6 +173,23 @@ timed "a minbase Debian 12 root from $mirror, and a clone of the tree in it" mak
 for heading in "${sections[@]}"; do
   section "$heading"
 done
+# The suites ran with the root's /tmp as theirs, and leave nothing in it
+# but the folder of X's sockets, which Xvfb made and every X server shares,
+# empty.
+left=$(cd "$root/tmp" && find . -mindepth 1 ! -path ./.X11-unix)
+if [ -n "$left" ]; then
+  printf "fresh-root.sh: the README's blocks left files in the root's /tmp:\n%s\n" "$left"
+  exit 1
+fi
 
-printf '\n-- the README on a fresh Debian 12, every block passed\n'
+if [ ${#checks[@]} -gt 0 ]; then
+  echo 'apt-get install unzip lintian autopkgtest' >"$work/tools.sh"
+  timed "the checks' own tools" run_block "$work/tools.sh"
+  for check in "${checks[@]}"; do
+    echo "$check" >"$work/check.sh"
+    timed "$check" run_block "$work/check.sh"
+  done
+fi
+
+printf '\n-- the README on a fresh Debian 12: every block passed, and every check\n'
 printf '%s\n' "${timings[@]}"

@@ -46,13 +46,18 @@ for preset in windows static static-aarch64; do
     (cd "$tree" && cmake --preset "$preset" >/dev/null &&
       cmake --build --preset "$preset" --target divisors >/dev/null && cpack --preset "$preset" >/dev/null)
   done
-  cmp build/"$preset"/packages/divisors-* "$clone"/divisors/build/"$preset"/packages/divisors-*
+  # The clone's folder holds the package alone; this tree's may hold it
+  # unpacked too, as the README unpacks the tarball where it lies.
+  for built in "$clone/divisors/build/$preset/packages"/divisors-*; do
+    cmp "build/$preset/packages/${built##*/}" "$built"
+  done
 done
 echo "the two Windows zips and the two pairs of tarballs are identical"
-# The web site's zip, from the wasm builds, tests and all.
+# The web site's zip, from the wasm builds of the site alone: its modules
+# and its page, without the tests, which ran in this tree.
 for tree in . "$clone/divisors"; do
-  (cd "$tree" && cmake --preset wasm >/dev/null && cmake --build --preset wasm >/dev/null &&
-    cpack --preset wasm >/dev/null)
+  (cd "$tree" && cmake --preset wasm >/dev/null &&
+    cmake --build --preset wasm --target divisors_site >/dev/null && cpack --preset wasm >/dev/null)
 done
 cmp build/wasm/packages/divisors-*-web.zip "$clone"/divisors/build/wasm/packages/divisors-*-web.zip
 echo "the two web zips are identical"

@@ -60,6 +60,10 @@ function run(request) {
   const [program, input, source, sink, count, ...rest] = fields(request);
   const argc = Number(count.toString());
   const env = { ...process.env };
+  // Node reads the extra certificates named here at every start, and the
+  // program makes no TLS connection: with a whole bundle named, that was
+  // two thirds of each start's 0.2 s (Node 20 on a Zen 1).
+  delete env.NODE_EXTRA_CA_CERTS;
   for (const entry of rest.slice(argc)) {
     const text = entry.toString();
     const equals = text.indexOf('=');
