@@ -60,13 +60,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The processor time of this shell's finished children, in seconds.
+cpu_seconds() {
+  awk -v tick="$(getconf CLK_TCK)" '{ print int(($16 + $17) / tick) }' /proc/$$/stat
+}
+
 timings=()
 timed() { # timed <title> <command> [args]
-  local title=$1 start=$SECONDS
+  local title=$1 start=$SECONDS cpu
+  cpu=$(cpu_seconds)
   shift
   printf '\n-- %s\n' "$title"
   "$@"
-  timings+=("$(printf '%5d s  %s' $((SECONDS - start)) "$title")")
+  timings+=("$(printf '%5d s %6d cpu-s  %s' $((SECONDS - start)) $(($(cpu_seconds) - cpu)) "$title")")
 }
 
 make_root() {
