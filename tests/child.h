@@ -25,6 +25,11 @@ struct Launch {
   bool ignore_sigpipe = false;
   // The child's address-space limit in bytes (RLIMIT_AS), or 0 for none.
   unsigned long address_space = 0;
+  // One of a long series of starts of the program. Where a start costs
+  // far more than the program's run, under Node, the WebAssembly test
+  // host runs the program's module in its own process, on files of its
+  // own, rather than through the runner; elsewhere nothing changes.
+  bool series = false;
 };
 
 struct Result {

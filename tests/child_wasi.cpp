@@ -58,6 +58,7 @@ Result Run(const Launch &launch) {
   put(request, launch.input);
   put(request, launch.source == Source::Directory ? "directory" : "text");
   put(request, sink_name(launch.sink));
+  put(request, launch.series ? "series" : "single");
   put(request, std::to_string(launch.args.size()));
   for (const auto &arg : launch.args) {
     put(request, arg);

@@ -115,7 +115,7 @@ const Range kRanges[] = {
     {"1500To2000", 1500, 2000},
 };
 
-// It starts the program 2006 times:
+// It starts the program 2006 times, as a series (see child.h):
 // slow under Wine: *AgreesWithBruteForce*
 class BruteForceTest : public ::testing::TestWithParam<Range> {};
 
@@ -124,8 +124,12 @@ TEST_P(BruteForceTest, AgreesWithBruteForce) {
     GTEST_SKIP() << why;
   }
   const Range &range = GetParam();
+  child::Launch launch;
+  launch.program = DIVISORS_BINARY;
+  launch.series = true;
   for (int n = range.first; n <= range.last; ++n) {
-    const child::Result result = run(std::to_string(n) + "\n");
+    launch.input = std::to_string(n) + "\n";
+    const child::Result result = child::Run(launch);
     ASSERT_EQ(result.out, native(oracle::listing(n))) << "n = " << n;
     ASSERT_EQ(result.status, 0) << "n = " << n;
   }

@@ -4,10 +4,17 @@
 // streams, and the folders below under their own names. It starts the program through the import divisors_test
 // (child_wasi.cpp): the Node runner runs it, as a user would, with the
 // program's module named in DIVISORS_WASM_MODULE (unless the host was
-// given one there itself).
+// given one there itself); a start that is one of a series runs the same
+// module in this process instead (runHere below).
 'use strict';
 
 process.removeAllListeners('warning');
+
+// Node 20.20's WASI, called through V8's fast API calls, crashed the
+// host (SIGSEGV, in 5 of 8 runs) once a module had been instantiated a
+// few hundred times, as a series of starts does below; without them, in
+// none of 16. The calls take the ordinary path instead.
+require('node:v8').setFlagsFromString('--no-turbo-fast-api-calls');
 
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
@@ -55,9 +62,77 @@ function encode(parts) {
   }));
 }
 
+// The program's modules, compiled once for the runs in this process.
+const compiled = new Map();
+
+// Runs the program's module in this process, in an instance of its own,
+// its standard input, output and error files of their own: for a series
+// of many starts, each of which through the runner would start a Node,
+// which takes most of a start's time (0.2 s under Node 20, 0.3 to 0.5 s
+// under Debian's Node 18, on a Zen 1). The runner does no more than this
+// with the process's own descriptors, and every other start goes through
+// it, as a user's does.
+function runHere(file, input, args, env) {
+  if (!compiled.has(file)) {
+    compiled.set(file, new WebAssembly.Module(fs.readFileSync(file)));
+  }
+  const folder = fs.mkdtempSync(path.join(tmp, 'divisors-run-'));
+  const name = (stream) => path.join(folder, stream);
+  const opened = [];
+  try {
+    fs.writeFileSync(name('in'), input);
+    const open = (stream, flags) => {
+      const fd = fs.openSync(name(stream), flags);
+      opened.push(fd);
+      return fd;
+    };
+    const stderr = open('err', 'w');
+    const wasi = new WASI({
+      version: 'preview1',
+      args: ['divisors', ...args],
+      env,
+      stdin: open('in', 'r'),
+      stdout: open('out', 'w'),
+      stderr,
+      returnOnExit: true,
+    });
+    let status;
+    try {
+      status = wasi.start(new WebAssembly.Instance(compiled.get(file),
+        { wasi_snapshot_preview1: wasi.wasiImport }));
+    } catch (error) {
+      // A trap ends the program as a signal would end a process.
+      fs.writeSync(stderr, `${error.stack}\n`);
+      status = -1;
+    }
+    // The program closes its standard streams, and Node's WASI closes
+    // their descriptors then; the rest are closed before anything here
+    // opens another, which could take a closed one's number.
+    closeAll(opened);
+    return encode([String(status), '0', fs.readFileSync(name('out')),
+      fs.readFileSync(name('err'))]);
+  } finally {
+    closeAll(opened);
+    fs.rmSync(folder, { recursive: true });
+  }
+}
+
+// Closes the descriptors that are still open, and empties the list.
+function closeAll(descriptors) {
+  for (const fd of descriptors.splice(0)) {
+    try {
+      fs.closeSync(fd);
+    } catch (error) {
+      if (error.code !== 'EBADF') {
+        throw error;
+      }
+    }
+  }
+}
+
 // Starts the program as the request says and waits for it.
 function run(request) {
-  const [program, input, source, sink, count, ...rest] = fields(request);
+  const [program, input, source, sink, how, count, ...rest] = fields(request);
   const argc = Number(count.toString());
   const env = { ...process.env };
   // Node reads the extra certificates named here at every start, and the
@@ -70,6 +145,10 @@ function run(request) {
     env[text.slice(0, equals)] = text.slice(equals + 1);
   }
   env.DIVISORS_WASM_MODULE = process.env.DIVISORS_WASM_MODULE || program.toString();
+  if (how.toString() === 'series') {
+    return runHere(env.DIVISORS_WASM_MODULE, input,
+      rest.slice(0, argc).map(String), env);
+  }
   const opened = [];
   const open = (name, flags) => {
     const fd = fs.openSync(name, flags);
