@@ -28,7 +28,8 @@ struct Launch {
   // One of a long series of starts of the program. Where a start costs
   // far more than the program's run, under Node, the WebAssembly test
   // host runs the program's module in its own process, on files of its
-  // own, rather than through the runner; elsewhere nothing changes.
+  // own, rather than through the runner, when the input is text and the
+  // output a file; elsewhere nothing changes.
   bool series = false;
 };
 

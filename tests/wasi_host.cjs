@@ -145,7 +145,10 @@ function run(request) {
     env[text.slice(0, equals)] = text.slice(equals + 1);
   }
   env.DIVISORS_WASM_MODULE = process.env.DIVISORS_WASM_MODULE || program.toString();
-  if (how.toString() === 'series') {
+  // (Input from a directory, or output to the full device, goes through
+  // the runner even in a series: runHere has files alone.)
+  if (how.toString() === 'series' && source.toString() === 'text' &&
+      sink.toString() === 'file') {
     return runHere(env.DIVISORS_WASM_MODULE, input,
       rest.slice(0, argc).map(String), env);
   }
