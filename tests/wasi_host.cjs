@@ -10,10 +10,10 @@
 
 process.removeAllListeners('warning');
 
-// Node 20.20's WASI, called through V8's fast API calls, crashed the
-// host (SIGSEGV, in 5 of 8 runs) once a module had been instantiated a
-// few hundred times, as a series of starts does below; without them, in
-// none of 16. The calls take the ordinary path instead.
+// Node 20.20.2's WASI, called through V8's fast API calls, crashes when
+// one module has run in many instances, as in a series of starts below:
+// 2000 runs in one process ended in SIGSEGV in 5 of 8 tries with them, in
+// none of 16 without. Debian's Node 18 takes the flag as well.
 require('node:v8').setFlagsFromString('--no-turbo-fast-api-calls');
 
 const childProcess = require('node:child_process');
@@ -86,31 +86,32 @@ function runHere(file, input, args, env) {
       opened.push(fd);
       return fd;
     };
-    const stderr = open('err', 'w');
     const wasi = new WASI({
       version: 'preview1',
       args: ['divisors', ...args],
       env,
       stdin: open('in', 'r'),
       stdout: open('out', 'w'),
-      stderr,
+      stderr: open('err', 'w'),
       returnOnExit: true,
     });
     let status;
+    let trap = '';
     try {
       status = wasi.start(new WebAssembly.Instance(compiled.get(file),
         { wasi_snapshot_preview1: wasi.wasiImport }));
     } catch (error) {
-      // A trap ends the program as a signal would end a process.
-      fs.writeSync(stderr, `${error.stack}\n`);
+      // A trap ends the program as a signal would end a process; its
+      // message follows what the program wrote on standard error.
       status = -1;
+      trap = `${error.stack}\n`;
     }
     // The program closes its standard streams, and Node's WASI closes
     // their descriptors then; the rest are closed before anything here
     // opens another, which could take a closed one's number.
     closeAll(opened);
     return encode([String(status), '0', fs.readFileSync(name('out')),
-      fs.readFileSync(name('err'))]);
+      fs.readFileSync(name('err')) + trap]);
   } finally {
     closeAll(opened);
     fs.rmSync(folder, { recursive: true });
