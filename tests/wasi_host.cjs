@@ -81,18 +81,13 @@ function runHere(file, input, args, env) {
   const opened = [];
   try {
     fs.writeFileSync(name('in'), input);
-    const open = (stream, flags) => {
-      const fd = fs.openSync(name(stream), flags);
-      opened.push(fd);
-      return fd;
-    };
     const wasi = new WASI({
       version: 'preview1',
       args: ['divisors', ...args],
       env,
-      stdin: open('in', 'r'),
-      stdout: open('out', 'w'),
-      stderr: open('err', 'w'),
+      stdin: openKept(opened, name('in'), 'r'),
+      stdout: openKept(opened, name('out'), 'w'),
+      stderr: openKept(opened, name('err'), 'w'),
       returnOnExit: true,
     });
     let status;
@@ -118,6 +113,13 @@ function runHere(file, input, args, env) {
   }
 }
 
+// Opens a file, its descriptor kept in the list for closeAll.
+function openKept(descriptors, file, flags) {
+  const fd = fs.openSync(file, flags);
+  descriptors.push(fd);
+  return fd;
+}
+
 // Closes the descriptors that are still open, and empties the list.
 function closeAll(descriptors) {
   for (const fd of descriptors.splice(0)) {
@@ -135,6 +137,7 @@ function closeAll(descriptors) {
 function run(request) {
   const [program, input, source, sink, how, count, ...rest] = fields(request);
   const argc = Number(count.toString());
+  const args = rest.slice(0, argc).map(String);
   const env = { ...process.env };
   // Node reads the extra certificates named here at every start, and the
   // program makes no TLS connection: with a whole bundle named, that was
@@ -150,25 +153,18 @@ function run(request) {
   // the runner even in a series: runHere has files alone.)
   if (how.toString() === 'series' && source.toString() === 'text' &&
       sink.toString() === 'file') {
-    return runHere(env.DIVISORS_WASM_MODULE, input,
-      rest.slice(0, argc).map(String), env);
+    return runHere(env.DIVISORS_WASM_MODULE, input, args, env);
   }
   const opened = [];
-  const open = (name, flags) => {
-    const fd = fs.openSync(name, flags);
-    opened.push(fd);
-    return fd;
-  };
-  const stdin = source.toString() === 'directory' ? open(tmp, 'r') : 'pipe';
-  const stdout = sink.toString() === 'devfull' ? open('/dev/full', 'w') : 'pipe';
+  const stdin = source.toString() === 'directory' ? openKept(opened, tmp, 'r') : 'pipe';
+  const stdout = sink.toString() === 'devfull' ? openKept(opened, '/dev/full', 'w') : 'pipe';
   try {
-    const child = childProcess.spawnSync(process.execPath,
-      [runner, ...rest.slice(0, argc).map(String)], {
-        input: stdin === 'pipe' ? input : undefined,
-        stdio: [stdin, stdout, 'pipe'],
-        env,
-        maxBuffer: 1 << 30,
-      });
+    const child = childProcess.spawnSync(process.execPath, [runner, ...args], {
+      input: stdin === 'pipe' ? input : undefined,
+      stdio: [stdin, stdout, 'pipe'],
+      env,
+      maxBuffer: 1 << 30,
+    });
     if (child.error) {
       return encode([child.error.message]);
     }
@@ -176,7 +172,7 @@ function run(request) {
     return encode([String(child.status ?? -1), String(signal),
       child.stdout ?? '', child.stderr ?? '']);
   } finally {
-    opened.forEach((fd) => fs.closeSync(fd));
+    closeAll(opened);
   }
 }
 
