@@ -1,5 +1,5 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 GCC; the tests run
-# under Wine, which tests/CMakeLists.txt sets up. The posix thread model
+# under Wine, which tests/runners.cmake sets up. The posix thread model
 # gives the C++ runtime the std::mutex that GoogleTest needs, and static
 # linking spares the .exe the compiler's DLLs, which Windows would not find.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,4 @@
-# Fails unless each gtest pattern of the slow marks (tests/CMakeLists.txt)
+# Fails unless each gtest pattern of the slow marks (tests/discover.cmake)
 # names at least one test of the test program: a marked case that was
 # renamed would otherwise fall silently out of its label.
 #   cmake -DTESTS=<divisors_tests> -DPATTERNS=<pattern;...> -P slow_marks.cmake

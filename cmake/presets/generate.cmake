@@ -22,7 +22,7 @@ foreach(line IN LISTS lines)
   list(GET fields 4 compiler)
   list(GET fields 5 cpus)
   # The first CPU is the emulator's own; the others go to the tests, which
-  # rerun the suite under each (tests/CMakeLists.txt).
+  # rerun the suite under each (tests/emulated_cpus.cmake).
   set(cpu_option "")
   set(more_cpus "")
   if(NOT cpus STREQUAL "-")
