@@ -125,7 +125,7 @@ template <class Target> struct ProvenStep {
   static void fold_every_fourth(Vu &acc, const Vu (&v)[kVectors]) {
     if constexpr (kFolds == target::fold::pairs_of_three) {
       for (int i = First; i < kVectors / 2; i += 4) {
-        acc = acc | v[2 * i] | v[2 * i + 1];
+        acc = Target::or_of_three(acc, v[2 * i], v[2 * i + 1]);
         Target::pin(acc);
       }
     } else {

@@ -26,6 +26,11 @@
 //   divides_integers    true: the division stage divides the lanes so,
 //                       rather than in double precision
 //
+// and, where folds is pairs_of_three, the
+//
+//   or_of_three(a,b,c)  a | b | c in one instruction that writes a's
+//                       register
+//
 // Each header is compiled with its row's flags, and included by files that
 // are not (the table, the benchmark's list): its functions are templates,
 // which only the variant's own file instantiates.

@@ -16,6 +16,18 @@ struct target_avx512 : target::x86_vector_unit<64, 32> {
   static constexpr scan_layout layout = {16, 8, 1024, 64};
   // vpternlogd, which GCC 12 and clang 14 both make of a | b | c.
   static constexpr target::fold folds = target::fold::pairs_of_three;
+
+  // The accumulator a ORed with b and c by the intrinsic, whose first
+  // operand is the instruction's destination. Of a | b | c, GCC 16.2
+  // makes the same vpternlogd but has it write a spare register, copied
+  // from b before and into a after: 22 instructions a proven step rather
+  // than 14. GCC 12 and 14 and clang 14, 19 and 21 emit 14 either way.
+  template <class V> static V or_of_three(V a, V b, V c) {
+    static_assert(sizeof(V) == sizeof(__m512i), "a whole register");
+    return reinterpret_cast<V>(_mm512_ternarylogic_epi32(
+        reinterpret_cast<__m512i>(a), reinterpret_cast<__m512i>(b),
+        reinterpret_cast<__m512i>(c), 0xfe));
+  }
 };
 
 } // namespace
