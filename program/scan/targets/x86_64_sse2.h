@@ -11,6 +11,10 @@ struct target_sse2 : target::x86_vector_unit<16, 16> {
   // Blocks as target_avx512's.
   static constexpr scan_layout layout = {4, 8, 1024, 64};
   static constexpr target::fold folds = target::fold::every_fourth;
+  // Every one through the address where clang would spill remainders
+  // instead (common.h).
+  static constexpr int quotients_in_memory =
+      target::kClangSpillsSse2Remainders ? layout.vectors : 0;
 };
 
 } // namespace
