@@ -158,12 +158,13 @@ constexpr bool kClangSpillsRemainders = true;
 constexpr bool kClangSpillsRemainders = false;
 #endif
 
-// clang 21 does the same with SSE2's two-operand step on x86-64, which
-// clang 14 and 19 lay out with no spill: two remainders stored and read
-// again each step, 22 instructions a step rather than 19. Given every
-// quotient through from_memory, it reads them from there and stores
-// nothing; clang 14, given them so, spills two remainders itself, and
-// GCC 12 to 16 and clang 19 read some quotients from memory by themselves.
+// clang 21 does the same with SSE2's two-operand step, which clang 14 and
+// 19 lay out with no spill: two remainders stored and read again each
+// step, 22 instructions a step rather than 19 on x86-64 and 14 rather
+// than 11 on i386. Given every quotient through from_memory, it reads
+// them from there and stores nothing; clang 14, given them so on x86-64,
+// spills two remainders itself, and GCC 12 to 16 and clang 19 read some
+// quotients from memory by themselves.
 #if defined(__clang__) && __clang_major__ >= 21
 constexpr bool kClangSpillsSse2Remainders = true;
 #else
