@@ -20,14 +20,31 @@ if(codegen_isa STREQUAL "riscv" AND NOT DIVISORS_SANITIZERS AND NOT DIVISORS_FUZ
   divisors_require_program(llvm_objdump llvm llvm-objdump-14 llvm-objdump)
   set(codegen_objdump "${llvm_objdump} --mattr=+v")
 endif()
+# A compiler that compilers.tsv does not list for this family has not been
+# measured: a looser step skips the check rather than fail it, so that a
+# later compiler never stops a user's tests, unless DIVISORS_STRICT.
+string(REGEX MATCH "^[0-9]+" codegen_major "${CMAKE_CXX_COMPILER_VERSION}")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compilers.tsv codegen_measured
+  REGEX "^${scan_family}\t${CMAKE_CXX_COMPILER_ID}\t${codegen_major}$")
+set(codegen_unmeasured "")
+if(NOT codegen_measured AND NOT DIVISORS_STRICT)
+  set(codegen_unmeasured --unmeasured "${CMAKE_CXX_COMPILER_ID} ${codegen_major}")
+endif()
 if(codegen_isa AND codegen_objdump AND NOT DIVISORS_SANITIZERS AND NOT DIVISORS_FUZZ
    AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_test(NAME codegen.proven_step
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/check.sh "${codegen_objdump}"
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/check.sh ${codegen_unmeasured} "${codegen_objdump}"
             ${codegen_isa} ${scan_variant_list} $<TARGET_OBJECTS:divisors_scan>
     COMMAND_EXPAND_LISTS)
-  set_tests_properties(codegen.proven_step PROPERTIES LABELS codegen)
+  set_tests_properties(codegen.proven_step PROPERTIES LABELS codegen
+    SKIP_RETURN_CODE 77)
 endif()
+
+# The codegen table of doc/performance.md says what compilers.tsv says.
+add_test(NAME docs.codegen_compilers
+  COMMAND ${CMAKE_COMMAND} -DMEASURED=${CMAKE_CURRENT_LIST_DIR}/compilers.tsv
+          -DDOC=${PROJECT_SOURCE_DIR}/doc/performance.md
+          -P ${CMAKE_CURRENT_LIST_DIR}/compilers_table.cmake)
 
 # The WebAssembly modules' proven steps again, as V8 compiles them for
 # this host: the engine's register allocation can spill where the module

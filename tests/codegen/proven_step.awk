@@ -95,6 +95,7 @@ function classify(m, text,   ops, n, i, last, imm) {
     return "other"
   }
   print "proven_step.awk: no instruction classes for isa " isa > "/dev/stderr"
+  fatal = 1
   exit 2
 }
 
@@ -190,4 +191,5 @@ BEGIN { if (max_other == "") max_other = 4; status = 0 }
   next
 }
 
-END { report(); exit status }
+# exit runs END too: an isa without classes exits 2, before any report.
+END { if (fatal) exit 2; report(); exit status }
