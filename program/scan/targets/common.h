@@ -161,10 +161,12 @@ constexpr bool kClangSpillsRemainders = false;
 // clang 21 does the same with SSE2's two-operand step, which clang 14 and
 // 19 lay out with no spill: two remainders stored and read again each
 // step, 22 instructions a step rather than 19 on x86-64 and 14 rather
-// than 11 on i386. Given every quotient through from_memory, it reads
-// them from there and stores nothing; clang 14, given them so on x86-64,
-// spills two remainders itself, and GCC 12 to 16 and clang 19 read some
-// quotients from memory by themselves.
+// than 11 on i386, and on a Zen 5 a third of the speed (x86-64, all
+// divisors of 2147483647: 12.0 to 12.6 G candidates/s against 32.2 to
+// 33.6, 0.36 of the ceiling against 0.95). Given every quotient through
+// from_memory, it reads them from there and stores nothing; clang 14,
+// given them so on x86-64, spills two remainders itself, and GCC 12 to 16
+// and clang 19 read some quotients from memory by themselves.
 #if defined(__clang__) && __clang_major__ >= 21
 constexpr bool kClangSpillsSse2Remainders = true;
 #else

@@ -21,7 +21,9 @@ struct target_avx512 : target::x86_vector_unit<64, 32> {
   // operand is the instruction's destination. Of a | b | c, GCC 16.2
   // makes the same vpternlogd but has it write a spare register, copied
   // from b before and into a after: 22 instructions a proven step rather
-  // than 14. GCC 12 and 14 and clang 14, 19 and 21 emit 14 either way.
+  // than 14, and on a Zen 5 159 to 163 G candidates/s for 2147483647
+  // rather than 173 to 174. GCC 12 and 14 and clang 14, 19 and 21 emit 14
+  // either way.
   template <class V> static V or_of_three(V a, V b, V c) {
     static_assert(sizeof(V) == sizeof(__m512i), "a whole register");
     return reinterpret_cast<V>(_mm512_ternarylogic_epi32(
