@@ -57,8 +57,9 @@ enum class fold {
   // temporary (the "tree"), whose result one accumulator takes.
   tree,
   // Two-operand code (x86 before AVX, and x86 scalar code), which cannot
-  // build the tree without a copy of each leaf: four accumulators, each
-  // taking every fourth vector.
+  // build the tree without a copy of each leaf, and vectors that cannot be
+  // pinned (WebAssembly's under clang 19): four accumulators, each taking
+  // every fourth vector.
   every_fourth,
   // A three-input OR (AVX-512's vpternlogd): four accumulators, each
   // taking every fourth pair of vectors in one instruction.

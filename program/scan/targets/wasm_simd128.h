@@ -10,23 +10,28 @@ namespace {
 
 struct target_simd128 : target::vector_unit<16, 16> {
   // Sixteen registers where the host is x86-64, the fewest among its
-  // hosts: 4 remainders, 4 quotients, the tree's temporaries and the
-  // accumulator. Under Node 20 on a Zen 5, four vectors reached 0.95 to
-  // 0.98 of the ceiling and eight 0.55 to 0.66, V8 spilling them; blocks
-  // of 512 or 1024 steps, short or not, changed nothing. WebAssembly has
-  // no code labels: the codegen check finds the loop by its shape.
+  // hosts: 4 remainders, 4 quotients and 4 accumulators. Under Node 20 on
+  // a Zen 5, four vectors reached 0.95 to 0.98 of the ceiling and eight
+  // 0.55 to 0.66, V8 spilling them; blocks of 512 or 1024 steps, short or
+  // not, changed nothing. WebAssembly has no code labels: the codegen
+  // check finds the loop by its shape.
   static constexpr scan_layout layout = {4, 4, 256, 0};
   static constexpr bool tiers_up = true;
   static constexpr bool marks_step = false;
+  // An accumulator a vector, each taking its vector's ORs and nothing
+  // else, so that no compiler can chain more than one OR a step onto one
+  // of them, pinned or not. With the tree, only the pins kept the step's
+  // ORs off its accumulator, and clang 19 cannot pin a vector (below):
+  // unpinned, it chained all eight ORs of the loop, unrolled twice, onto
+  // the accumulator, and the scan of 2147483647 under Node 20 took twice
+  // as long (a Zen 5). The four take no more time than the tree pinned.
+  static constexpr target::fold folds = target::fold::every_fourth;
 
-  // A vector in one of the engine's locals.
-  template <class V> static void pin(V &v) {
-    if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
-      target::pin_general(v);
-    } else {
-      asm volatile("" : "+r"(v));
-    }
-  }
+  // A lane in one of the engine's locals. A vector is left alone: clang 19
+  // fails on any vector that an asm statement takes ("Do not know how to
+  // split this operator's operand!", LLVM 19's WebAssembly backend), and
+  // with an accumulator a vector there is nothing to keep apart.
+  template <class V> static void pin(V &v) { target::pin_general(v); }
 };
 
 } // namespace
