@@ -53,6 +53,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The platform's settings (Platform/WASI.cmake), also after CMake's own
-# file of that name, which CMake 3.31 and later have and which would win
-# over this folder's: it names programs without the .wasm.
+# file of that name where it has one (3.31 does), which wins over this
+# folder's and would leave programs without the .wasm.
 set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/Platform/WASI.cmake)
