@@ -23,8 +23,10 @@ struct target_simd128 : target::vector_unit<16, 16> {
   // of them, pinned or not. With the tree, only the pins kept the step's
   // ORs off its accumulator, and clang 19 cannot pin a vector (below):
   // unpinned, it chained all eight ORs of the loop, unrolled twice, onto
-  // the accumulator, and the scan of 2147483647 under Node 20 took twice
-  // as long (a Zen 5). The four take no more time than the tree pinned.
+  // the accumulator, and the runner took 0.29 s for 2147483647 against
+  // 0.15 s under Node 20 on a Zen 5. The four scan it in 0.082 s under
+  // Node 18 and 20, built by clang 14 or 19, where clang 14's pinned tree
+  // took 0.084 to 0.087 s (divisors-wasm-bench, best of 5).
   static constexpr target::fold folds = target::fold::every_fourth;
 
   // A lane in one of the engine's locals. A vector is left alone: clang 19
