@@ -68,11 +68,19 @@ need wine64 /usr/lib/wine/wine64
 # wasm-ld and wabt; Node to run it, npm for the page's packages, and
 # Chromium, Firefox and WebKitGTK (on Xvfb's display) for the page's
 # tests.
+# The unversioned packages follow the release's own clang, as the
+# README's do; libc++'s brings libc++abi.
 need wasi-libc /usr/lib/wasm32-wasi/libc.a
-need libc++-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++.a
-need libc++abi-14-dev-wasm32 /usr/lib/wasm32-wasi/libc++abi.a
-need libclang-rt-14-dev-wasm32 /usr/lib/llvm-14/lib/clang/14.0.6/lib/wasi/libclang_rt.builtins-wasm32.a
-need lld-14 wasm-ld-14
+need libc++-dev-wasm32 /usr/lib/wasm32-wasi/libc++.a
+need libc++-dev-wasm32 /usr/lib/wasm32-wasi/libc++abi.a
+# The runtime where this clang looks for it, and its LLVM's archiver.
+if command -v clang++ >/dev/null; then
+  need libclang-rt-dev-wasm32 \
+    "$(clang++ --target=wasm32-wasi -rtlib=compiler-rt -print-libgcc-file-name)"
+  need llvm "$(dirname "$(readlink -f "$(command -v clang++)")")/llvm-ar"
+else
+  missing+=(libclang-rt-dev-wasm32 llvm)
+fi
 need lld wasm-ld
 need wabt wasm-objdump
 need nodejs node
