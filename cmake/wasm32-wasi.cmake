@@ -39,8 +39,8 @@ divisors_require_tool(wasm_ld lld-${clang_major} wasm-ld)
 divisors_require_file(wasi-libc /usr/lib/wasm32-wasi/libc.a)
 divisors_require_file(libc++-${clang_major}-dev-wasm32 /usr/lib/wasm32-wasi/libc++.a)
 divisors_require_file(libc++abi-${clang_major}-dev-wasm32 /usr/lib/wasm32-wasi/libc++abi.a)
-# The runtime where this clang looks for it: clang 19 prints its own
-# folder's name for it when it has none.
+# The runtime where this clang looks for it (where it has none, clang 19
+# names the first place that it would look).
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} --target=wasm32-wasi -rtlib=compiler-rt
   -print-libgcc-file-name OUTPUT_VARIABLE wasi_builtins OUTPUT_STRIP_TRAILING_WHITESPACE)
 divisors_require_file(libclang-rt-${clang_major}-dev-wasm32 "${wasi_builtins}")
