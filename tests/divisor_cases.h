@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
-#include <string>
 #include <vector>
 
 struct DivisorCase {
@@ -54,12 +54,16 @@ inline const std::vector<DivisorCase> &divisor_cases() {
   return cases;
 }
 
-// The case of that name; it must be in the table.
-inline const DivisorCase &divisor_case(const std::string &name) {
+// The case of that name; it must be in the table. The name is a plain
+// pointer: g++ 13 to 16 take a reference returned from a call that is given
+// a temporary (a std::string made from the literal) for one into it, and
+// warn of a dangling reference (-Wdangling-reference) at every caller.
+inline const DivisorCase &divisor_case(const char *name) {
   const std::vector<DivisorCase> &cases = divisor_cases();
   const auto found =
-      std::find_if(cases.begin(), cases.end(),
-                   [&](const DivisorCase &c) { return name == c.name; });
+      std::find_if(cases.begin(), cases.end(), [&](const DivisorCase &c) {
+        return std::strcmp(name, c.name) == 0;
+      });
   if (found == cases.end()) {
     std::abort();
   }
