@@ -118,7 +118,8 @@ in_root() { # in_root <script file>
   [ ! -e "$root/etc/host-extra-ca.pem" ] || extra=(NODE_EXTRA_CA_CERTS=/etc/host-extra-ca.pem)
   chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    DEBIAN_FRONTEND=noninteractive CTEST_PARALLEL_LEVEL="$(nproc)" "${extra[@]}" \
+    DEBIAN_FRONTEND=noninteractive CTEST_PARALLEL_LEVEL="$(nproc)" \
+    DIVISORS_STRICT="${DIVISORS_STRICT:-OFF}" "${extra[@]}" \
     bash -e -o pipefail -c "cd /root/divisors && set -x && $(cat "$1")"
 }
 

@@ -13,6 +13,20 @@ target_compile_options(divisors_options INTERFACE
 target_compile_definitions(divisors_options INTERFACE _FILE_OFFSET_BITS=64)
 set_target_properties(divisors_options PROPERTIES CXX_EXTENSIONS OFF)
 
+# Warnings are errors only where CI builds (.ci/run exports DIVISORS_STRICT=ON,
+# which reaches every build it starts, the Debian package's too): a user's
+# later compiler, with warnings that no compiler here knew, still builds.
+if(DEFINED ENV{DIVISORS_STRICT})
+  set(strict_default "$ENV{DIVISORS_STRICT}")
+else()
+  set(strict_default OFF)
+endif()
+set(DIVISORS_STRICT ${strict_default} CACHE BOOL
+  "Treat compiler warnings as errors (default: the environment's DIVISORS_STRICT)")
+if(DIVISORS_STRICT)
+  set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+endif()
+
 # Sanitizers, named once for every build that wants them (the sanitize and
 # fuzz presets), and the fuzzer's coverage instrumentation on top.
 set(DIVISORS_SANITIZERS "" CACHE STRING
