@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The README, run as a new user runs it on a fresh Debian 12: a minbase
-# root made by debootstrap from this machine's own Debian mirror (with its
-# updates and security suites), a clone of this tree in it, and the code
+# The README, run as a new user runs it on a fresh Debian of the release
+# named: a minbase root made by debootstrap from this machine's own Debian
+# mirror (with the release's updates and security suites, where it has
+# them), a clone of this tree in it, and the code
 # blocks of README.md itself, section by section in the README's order, run
 # in it as root, apt answering yes (and dpkg not syncing what it unpacks).
 # Nothing else is installed in the root beforehand, and only one thing is
@@ -11,18 +12,44 @@
 # between this machine and the registry. "Get the source" is the one
 # section not run: the clone stands in for it.
 #
-# Then, with every section run, CI's checks of what the README built, in
-# the root, on the trees whose suites ran there: so each release file is
-# built once, and checked where it was made and tested. They need three
-# tools that no block installs (unzip, lintian, autopkgtest), installed
-# only now. The root and its mounts are removed however the run ends.
+# Then, in Debian 13's root, with every section run, CI's checks of what
+# the README built, in the root, on the trees whose suites ran there: so
+# each release file is built once, and checked where it was made and
+# tested. They need three tools that no block installs (unzip, lintian,
+# autopkgtest), installed only now. The root and its mounts are removed
+# however the run ends.
 #
-# Usage: .ci/fresh-root.sh [section ...]   (default: every section below,
-# then the checks)
+# Usage: .ci/fresh-root.sh <release> [section ...]
+#   release: bookworm (Debian 12), trixie (Debian 13) or forky (testing);
+#   sections: default every section below, then, for trixie, the checks
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. .ci/lib.sh
+
+# Each release: its name, its suites beside the main one, and the Node
+# that it has, which the WebAssembly section must run under. Testing's
+# updates and security suites exist but stay empty, and its Release files
+# outlive their Valid-Until (stale), which apt there is told to overlook.
+release=${1:-}
+stale=no
+case $release in
+bookworm) distro="Debian 12" updates=bookworm-updates security_suite=bookworm-security node=18 ;;
+trixie) distro="Debian 13" updates=trixie-updates security_suite=trixie-security node=20 ;;
+forky) distro="Debian testing (forky)" updates="" security_suite="" node=24 stale=yes ;;
+*)
+  echo "usage: .ci/fresh-root.sh bookworm|trixie|forky [section ...]" >&2
+  exit 2
+  ;;
+esac
+shift
 
 sections=("Build, run and test" "Usage" "Install" "In a browser")
+# CI's checks of what the README built run in one root, Debian 13's: the
+# stable release, where most new users are. Each reads the trees that the
+# same root's suites built, and running them in a second root too would
+# double their processor time (the suites as older CPUs, the second
+# clone's builds of every package) to show again what Debian 12's blocks
+# passing shows already there.
 checks=(
   # The end-to-end tests as older CPUs, from the README's g++ build: its
   # configuration, again, finds the qemu-user that a later block installed.
@@ -33,15 +60,17 @@ checks=(
   ".ci/debian.sh --built"
   .ci/reproducible.sh
 )
+if [ $# -gt 0 ] || [ "$release" != trixie ]; then
+  checks=()
+fi
 if [ $# -gt 0 ]; then
   sections=("$@")
-  checks=()
 fi
 
 # The mirror of the machine's own apt sources, deb822 or one-line.
 sources=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
   /etc/apt/sources.list.d/*.list 2>/dev/null || true)
-mirror=$(sed -nE 's|^URIs: *(\S+/debian)/?$|\1|p; s|^deb +(\[[^]]*\] +)?(\S+/debian)/? +bookworm .*|\2|p' \
+mirror=$(sed -nE 's|^URIs: *(\S+/debian)/?$|\1|p; s|^deb +(\[[^]]*\] +)?(\S+/debian)/? .*|\2|p' \
   <<<"$sources" | head -n 1)
 security=$(sed -nE 's|^URIs: *(\S+/debian-security)/?$|\1|p; s|^deb +(\[[^]]*\] +)?(\S+/debian-security)/? .*|\2|p' \
   <<<"$sources" | head -n 1)
@@ -60,11 +89,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The processor time of this shell's finished children, in seconds.
-cpu_seconds() {
-  awk -v tick="$(getconf CLK_TCK)" '{ print int(($16 + $17) / tick) }' /proc/$$/stat
-}
-
 timings=()
 timed() { # timed <title> <command> [args]
   local title=$1 start=$SECONDS cpu
@@ -72,18 +96,24 @@ timed() { # timed <title> <command> [args]
   shift
   printf '\n-- %s\n' "$title"
   "$@"
-  timings+=("$(printf '%5d s %6d cpu-s  %s' $((SECONDS - start)) $(($(cpu_seconds) - cpu)) "$title")")
+  timings+=("$(time_row $((SECONDS - start)) $(($(cpu_seconds) - cpu)) "$title")")
 }
 
 make_root() {
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+  # An older debootstrap lacks the newest release's script; sid's serves.
+  local script=/usr/share/debootstrap/scripts/$release
+  [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+  debootstrap --variant=minbase "$release" "$root" "$mirror" "$script" \
+    >"$work/debootstrap.log" 2>&1 ||
     { tail -n 20 "$work/debootstrap.log"; return 1; }
-  cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb $security bookworm-security main
-EOF
+  {
+    echo "deb $mirror $release main"
+    [ -z "$updates" ] || echo "deb $mirror $updates main"
+    [ -z "$security_suite" ] || echo "deb $security $security_suite main"
+  } >"$root/etc/apt/sources.list"
   echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90assume-yes"
+  [ "$stale" = no ] ||
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90valid-until"
   # dpkg syncs every file that it unpacks; a root that is thrown away
   # afterwards needs none of that (Debian's container images do the same).
   echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90unsafe-io"
@@ -166,9 +196,9 @@ section() { # section <heading>
       ;;
     "In a browser"/*)
       # Everything but the server, which would wait for a browser; the
-      # runner must print 60's divisors under Debian's own Node.
+      # runner must print 60's divisors under the release's own Node.
       grep -v 'http.server' "$file" >"$work/browser.sh"
-      echo 'node --version | grep -x "v18\..*"' >>"$work/browser.sh"
+      echo "node --version | grep -x 'v$node\..*'" >>"$work/browser.sh"
       timed "$1, block $i (without its server line)" run_block "$work/browser.sh" 60 ;;
     *)
       timed "$1, block $i" run_block "$file" ;;
@@ -176,7 +206,7 @@ section() { # section <heading>
   done
 }
 
-timed "a minbase Debian 12 root from $mirror, and a clone of the tree in it" make_root
+timed "a minbase $distro root from $mirror, and a clone of the tree in it" make_root
 for heading in "${sections[@]}"; do
   section "$heading"
 done
@@ -198,5 +228,6 @@ if [ ${#checks[@]} -gt 0 ]; then
   done
 fi
 
-printf '\n-- the README on a fresh Debian 12: every block passed, and every check\n'
+printf '\n-- the README on a fresh %s: every block passed%s\n' "$distro" \
+  "$([ ${#checks[@]} -eq 0 ] || echo ', and every check')"
 printf '%s\n' "${timings[@]}"

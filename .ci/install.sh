@@ -89,8 +89,8 @@ need chromium chromium
 need firefox-esr firefox-esr
 need webkit2gtk-driver WebKitWebDriver
 need xvfb Xvfb
-# The README's commands run in a fresh Debian 12 root that debootstrap
-# makes.
+# The README's commands run in fresh Debian roots (12, 13 and testing)
+# that debootstrap makes.
 need debootstrap debootstrap
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
