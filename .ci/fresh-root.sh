@@ -77,9 +77,19 @@ security=$(sed -nE 's|^URIs: *(\S+/debian-security)/?$|\1|p; s|^deb +(\[[^]]*\] 
 mirror=${mirror:-http://deb.debian.org/debian}
 security=${security:-http://deb.debian.org/debian-security}
 
+timings=()
+current="" current_start=0 current_cpu=0 # the step running, for cleanup
 work=$(mktemp -d)
 root=$work/root
 cleanup() {
+  local status=$?
+  # A failed run's table too, to the step that failed.
+  if [ "$status" -ne 0 ]; then
+    [ -z "$current" ] || timings+=("$(time_row $((SECONDS - current_start)) \
+      $(($(cpu_seconds) - current_cpu)) "$current (failed)")")
+    printf '\n-- the README on a fresh %s: failed, status %d\n' "$distro" "$status"
+    printf '%s\n' "${timings[@]}"
+  fi
   # The mounts first, deepest first, so that removing the root cannot
   # reach through one into the machine's own /dev, /proc or /sys.
   if [ -d "$root" ]; then
@@ -89,14 +99,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-timings=()
 timed() { # timed <title> <command> [args]
   local title=$1 start=$SECONDS cpu
   cpu=$(cpu_seconds)
+  current=$title current_start=$start current_cpu=$cpu
   shift
   printf '\n-- %s\n' "$title"
   "$@"
   timings+=("$(time_row $((SECONDS - start)) $(($(cpu_seconds) - cpu)) "$title")")
+  current=""
 }
 
 make_root() {
