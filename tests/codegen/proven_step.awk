@@ -1,8 +1,10 @@
 # Reads objdump -d output and reports the loop around each proven-step
-# marker, a symbol "divisors_proven_step_<vectors>_<folds>_<n>" that the
-# kernel places in that loop: its instructions by class, and whether they
-# are what the step needs and no more. One line a marker:
+# marker, a symbol "divisors_proven_step_<vectors>_<folds>_<bits>_<n>" that
+# the kernel places in that loop: its instructions by class, and whether
+# they are what the step needs and no more. One line a marker:
 #   <vectors> <folds> <subtractions> <ORs> <reads> <stores> <other> <ok|why>
+# A step of 64 bits packs two lanes in each general register, whose
+# vectors are its words: each subtraction and OR must be a 64-bit one.
 # Set isa to x86, aarch64, arm, ppc, s390, mips or riscv.
 # Run with hex.awk loaded first, for strtonum_hex.
 # A proven step needs one subtraction a vector, one OR a vector or one
@@ -27,11 +29,16 @@ function split_operands(text, ops,   n, depth, i, c, cur) {
 
 function is_memory(op) { return op ~ /\(|\[/ }
 
+# Whether an x86 register operand is a 32-bit (or narrower) general one.
+function x86_narrow(op) { return op ~ /^%(e|r[0-9]+[dwb]$|[a-d][lhx]$|[sd]il?$|[sb]pl?$)/ }
+
 # The class of one instruction: sub, or, store, read, or other; a store
 # or read also counts as what it does besides (x86's subtraction from
-# memory is a sub and a read): extra gets "read" then.
+# memory is a sub and a read): extra gets "read" then. A subtraction or OR
+# of 32-bit general registers sets narrow, which a 64-bit step refuses.
 function classify(m, text,   ops, n, i, last, imm) {
   extra = ""
+  narrow = 0
   n = split_operands(text, ops)
   imm = (text ~ /\$|#/) || (isa ~ /^(mips|riscv)$/ && m ~ /i[uw]?$/)
   if (isa == "x86") {
@@ -40,6 +47,7 @@ function classify(m, text,   ops, n, i, last, imm) {
     if (last && m !~ /^(cmp|test|bt)/) return "store"
     for (i = 1; i < n; i++) if (is_memory(ops[i])) extra = "read"
     if (m ~ /^(cmp|test)/ && last) extra = "read"
+    for (i = 1; i <= n; i++) if (x86_narrow(ops[i])) narrow = 1
     if (m ~ /^(v?psubd|sub[lq]?)$/ && !imm) return "sub"
     if (m == "vpternlogd" || (m ~ /^(v?por|vpor[dq]|or[lq]?)$/ && !imm)) return "or"
     if (extra == "") return "other"
@@ -49,6 +57,7 @@ function classify(m, text,   ops, n, i, last, imm) {
   if (isa == "aarch64") {
     if (m ~ /^st/) return "store"
     if (m ~ /^ld/) return "read"
+    narrow = ops[1] ~ /^w/
     if (m == "sub" && !imm) return "sub"
     if (m == "orr" && !imm) return "or"
     return "other"
@@ -72,8 +81,9 @@ function classify(m, text,   ops, n, i, last, imm) {
   if (isa == "s390") {
     if (m ~ /^(vst|st|stg|sty|stm|stmg)$/) return "store"
     if (m ~ /^(vl|l|lg|ly|lm|lmg)$/) return "read"
-    if (m == "s") { extra = "read"; return "sub" }
-    if (m ~ /^(vsf|sr|srk)$/) return "sub"
+    if (m == "s") { extra = "read"; narrow = 1; return "sub" }
+    narrow = m ~ /^(sr|srk|or|ork)$/
+    if (m ~ /^(vsf|sr|srk|sgr|sgrk)$/) return "sub"
     if (m ~ /^(vo|or|ork|ogr|ogrk)$/) return "or"
     return "other"
   }
@@ -90,6 +100,7 @@ function classify(m, text,   ops, n, i, last, imm) {
   if (isa == "mips" || isa == "riscv") {
     if (m ~ /^(c\.)?(sw|sd|sh|sb)(sp)?$/) return "store"
     if (m ~ /^(c\.)?(lw|ld|lwu|lh|lhu|lb|lbu)(sp)?$/) return "read"
+    narrow = m ~ /^(subu|subw)$/
     if (m ~ /^(subu|dsubu|sub|subw)$/) return "sub"
     if (m == "or" && !imm) return "or"
     return "other"
@@ -116,13 +127,16 @@ function report(   k, j, lo, hi, best_lo, best_hi, c, count, v, f, why) {
       status = 1
       continue
     }
+    narrows = 0
     for (j = 1; j <= insns; j++) {
       if (insn_at[j] < best_lo || insn_at[j] > best_hi) continue
       count[insn_class[j]]++
       if (insn_extra[j] != "") count[insn_extra[j]]++
+      if (insn_class[j] ~ /^(sub|or)$/ && insn_narrow[j]) narrows++
     }
     v = marker_v[k]; f = marker_f[k]
     why = ""
+    if (marker_bits[k] == 64 && narrows > 0) why = why "32-bit,"
     if (count["sub"] != v) why = why "subtractions,"
     if (count["or"] != f) why = why "ORs,"
     if (count["store"] > 0) why = why "stores,"
@@ -141,12 +155,13 @@ BEGIN { if (max_other == "") max_other = 4; status = 0 }
 # A new section numbers its addresses from zero again.
 /^Disassembly of section / { report(); next }
 
-/^[0-9a-f]+ <divisors_proven_step_[0-9]+_[0-9]+_[0-9]+>:$/ {
+/^[0-9a-f]+ <divisors_proven_step_[0-9]+_[0-9]+_[0-9]+_[0-9]+>:$/ {
   name = $2; gsub(/[<>:]/, "", name)
   split(name, part, "_")
   markers++
   marker_at[markers] = strtonum_hex($1)
   marker_v[markers] = part[4]; marker_f[markers] = part[5]
+  marker_bits[markers] = part[6]
   next
 }
 
@@ -188,6 +203,7 @@ BEGIN { if (max_other == "") max_other = 4; status = 0 }
   insn_at[insns] = at
   insn_class[insns] = target != "" ? "other" : classify(mnemonic, operands)
   insn_extra[insns] = target != "" ? "" : extra
+  insn_narrow[insns] = target != "" ? 0 : narrow
   next
 }
 

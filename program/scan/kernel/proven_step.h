@@ -8,7 +8,9 @@
 #ifndef DIVISORS_PROGRAM_SCAN_KERNEL_PROVEN_STEP_H
 #define DIVISORS_PROGRAM_SCAN_KERNEL_PROVEN_STEP_H
 
+#include <cassert>
 #include <cstdint>
+#include <type_traits>
 
 #include "lanes.h"
 #include "recurrence.h"
@@ -25,21 +27,67 @@ template <class V> inline const V *from_memory(const V *v) {
   return v;
 }
 
+// Two lanes to a 64-bit word, where the target packs them
+// (Target::packs_lanes): lane 2i of a vector, candidate d, in the low half
+// and lane 2i + 1, candidate d + 1, in the high half, whatever the byte
+// order. One 64-bit subtraction then steps both exactly, as long as the
+// low half never goes below zero, which would borrow from the high half.
+// In a proven block it cannot. The proof (blocks.h) gives each lane
+// r >= B * q * L for its own r and q. Were the low lane's quotient larger
+// than the high lane's, n < q * (d + 1) and its remainder n - q * d would
+// be below q, and so below that bound: the two lanes have the same q, and
+// the low lane's remainder is the high lane's plus q. After all B
+// subtractions of q * L, the block's last included, the low half holds at
+// least (r + q) - 1 - B * q * L >= q - 1 >= 0, r the high lane's. So every
+// value that the step tests, and the one that it leaves, is each lane's
+// exact remainder minus one, and bits 31 and 63 of a word's OR are its
+// lanes' sign bits, which the zero test reads.
+template <class Vu, bool Packed> struct Words {
+  static constexpr int kPerVector =
+      Packed ? static_cast<int>(sizeof(Vu) / sizeof(std::uint64_t)) : 1;
+  static_assert(!Packed || sizeof(Vu) % sizeof(std::uint64_t) == 0,
+                "packed lanes fill whole words");
+  using Word = std::conditional_t<Packed, std::uint64_t, Vu>;
+
+  static Word word(const Vu &v, int k) {
+    if constexpr (Packed) {
+      return std::uint64_t{v[2 * k]} | std::uint64_t{v[2 * k + 1]} << 32;
+    } else {
+      return v;
+    }
+  }
+  static void unpack(Vu &v, int k, Word w) {
+    if constexpr (Packed) {
+      v[2 * k] = static_cast<std::uint32_t>(w);
+      v[2 * k + 1] = static_cast<std::uint32_t>(w >> 32);
+    } else {
+      v = w;
+    }
+  }
+};
+
 template <class Target> struct ProvenStep {
   using R = Recurrence<Target>;
   using Vu = typename R::Vu;
   using State = typename R::State;
-  static constexpr int kVectors = R::kVectors;
+  using W = Words<Vu, Target::packs_lanes>;
+  using Word = typename W::Word;
+  // A step's words: its vectors, or where the lanes are packed, the 64-bit
+  // words that hold them. Each takes one subtraction and one fold.
+  static constexpr int kWords = R::kVectors * W::kPerVector;
   static constexpr target::fold kFolds = Target::folds;
   static constexpr int kQuotientsInMemory = Target::quotients_in_memory;
-  static_assert(kQuotientsInMemory >= 0 && kQuotientsInMemory <= kVectors,
-                "a quotient vector is in memory or in a register");
-  static_assert(kFolds != target::fold::pairs_of_three || kVectors % 8 == 0,
+  static_assert(kQuotientsInMemory >= 0 && kQuotientsInMemory <= kWords,
+                "a quotient word is in memory or in a register");
+  static_assert(kFolds != target::fold::pairs_of_three || kWords % 8 == 0,
                 "four accumulators of pairs take eight vectors at a time");
 
-  // The ORs that fold one step's vectors, for the codegen check.
+  // The ORs that fold one step's words, for the codegen check.
   static constexpr int kFoldsPerStep =
-      kFolds == target::fold::pairs_of_three ? kVectors / 2 : kVectors;
+      kFolds == target::fold::pairs_of_three ? kWords / 2 : kWords;
+  // The bits of a step's subtraction in a general register, for the
+  // codegen check: 64 where the lanes are packed.
+  static constexpr int kWordBits = Target::packs_lanes ? 64 : 32;
 
   // Runs steps proven steps, at least one, and returns the OR of every
   // remainder minus one that they tested: its sign bits mark a zero
@@ -56,13 +104,20 @@ template <class Target> struct ProvenStep {
   // re-associating the folds, which would chain more operations onto an
   // accumulator or add ORs.
   static Vu run(State &st, std::uint32_t steps) {
-    Vu rem[kVectors];
-    Vu quot[kVectors];
-    for (int j = 0; j < kVectors; ++j) {
-      rem[j] = st.rem_minus_one[j];
-      quot[j] = st.quot_stride[j];
+    Word rem[kWords];
+    Word quot[kWords];
+    for (int j = 0; j < R::kVectors; ++j) {
+      for (int k = 0; k < W::kPerVector; ++k) {
+        rem[j * W::kPerVector + k] = W::word(st.rem_minus_one[j], k);
+        quot[j * W::kPerVector + k] = W::word(st.quot_stride[j], k);
+        // No borrow leaves a low half (Words above): it stays at or above
+        // zero to the block's end.
+        assert(!Target::packs_lanes ||
+               std::uint64_t{st.rem_minus_one[j][2 * k]} >=
+                   std::uint64_t{steps} * st.quot_stride[j][2 * k]);
+      }
     }
-    Vu marks = {};
+    Word marks = {};
     if constexpr (kFolds == target::fold::tree) {
       for (std::uint32_t k = steps; k != 0; --k) {
         mark();
@@ -70,8 +125,8 @@ template <class Target> struct ProvenStep {
         // with a balanced tree, GCC 12 ordered 64-bit POWER's scalar step so
         // that it spilled remainders to floating-point registers (12 more
         // instructions a step in the codegen check's table).
-        Vu step_marks = rem[0];
-        for (int j = 1; j < kVectors; ++j) {
+        Word step_marks = rem[0];
+        for (int j = 1; j < kWords; ++j) {
           step_marks |= rem[j];
         }
         Target::pin(step_marks);
@@ -82,10 +137,10 @@ template <class Target> struct ProvenStep {
     } else {
       // Plain locals rather than an array, which the pins would keep in
       // memory.
-      Vu a0 = {};
-      Vu a1 = {};
-      Vu a2 = {};
-      Vu a3 = {};
+      Word a0 = {};
+      Word a1 = {};
+      Word a2 = {};
+      Word a3 = {};
       for (std::uint32_t k = steps; k != 0; --k) {
         mark();
         fold_every_fourth<0>(a0, rem);
@@ -96,23 +151,28 @@ template <class Target> struct ProvenStep {
       }
       marks = (a0 | a1) | (a2 | a3);
     }
-    for (int j = 0; j < kVectors; ++j) {
-      st.rem_minus_one[j] = rem[j];
+    for (int j = 0; j < R::kVectors; ++j) {
+      for (int k = 0; k < W::kPerVector; ++k) {
+        W::unpack(st.rem_minus_one[j], k, rem[j * W::kPerVector + k]);
+      }
       st.candidate[j] += steps * R::kStride;
     }
-    return marks;
+    // Bits 31 and 63 of a packed word are the sign bits of two lanes.
+    Vu lane_marks = {};
+    W::unpack(lane_marks, 0, marks);
+    return lane_marks;
   }
 
   // One step of the remainders. Where the target reads quotients from
   // memory, the last kQuotientsInMemory come through from_memory.
-  static void subtract(Vu (&rem)[kVectors], const Vu (&quot)[kVectors]) {
+  static void subtract(Word (&rem)[kWords], const Word (&quot)[kWords]) {
     if constexpr (kQuotientsInMemory > 0) {
-      const Vu *q = from_memory(quot);
-      for (int j = 0; j < kVectors; ++j) {
-        rem[j] -= j < kVectors - kQuotientsInMemory ? quot[j] : q[j];
+      const Word *q = from_memory(quot);
+      for (int j = 0; j < kWords; ++j) {
+        rem[j] -= j < kWords - kQuotientsInMemory ? quot[j] : q[j];
       }
     } else {
-      for (int j = 0; j < kVectors; ++j) {
+      for (int j = 0; j < kWords; ++j) {
         rem[j] -= quot[j];
       }
     }
@@ -122,14 +182,14 @@ template <class Target> struct ProvenStep {
   // acc, one instruction to a part and pinned after each. A part is a pair
   // of vectors where a three-input OR is one instruction, else one vector.
   template <int First>
-  static void fold_every_fourth(Vu &acc, const Vu (&v)[kVectors]) {
+  static void fold_every_fourth(Word &acc, const Word (&v)[kWords]) {
     if constexpr (kFolds == target::fold::pairs_of_three) {
-      for (int i = First; i < kVectors / 2; i += 4) {
+      for (int i = First; i < kWords / 2; i += 4) {
         acc = Target::or_of_three(acc, v[2 * i], v[2 * i + 1]);
         Target::pin(acc);
       }
     } else {
-      for (int i = First; i < kVectors; i += 4) {
+      for (int i = First; i < kWords; i += 4) {
         acc |= v[i];
         Target::pin(acc);
       }
@@ -137,15 +197,15 @@ template <class Target> struct ProvenStep {
   }
 
   // Names the loop around it in the emitted code with a symbol of its own,
-  // divisors_proven_step_<vectors>_<folds>_<n>, which the codegen check
-  // looks for. It emits no instruction. A target without code labels
+  // divisors_proven_step_<words>_<folds>_<bits>_<n>, which the codegen
+  // check looks for. It emits no instruction. A target without code labels
   // (WebAssembly, whose engine compiles the loop again) has the check
   // find the loop by its shape.
   static void mark() {
     if constexpr (Target::marks_step) {
-      asm volatile("divisors_proven_step_%c0_%c1_%=:"
+      asm volatile("divisors_proven_step_%c0_%c1_%c2_%=:"
                    :
-                   : "i"(kVectors), "i"(kFoldsPerStep));
+                   : "i"(kWords), "i"(kFoldsPerStep), "i"(kWordBits));
     }
   }
 };

@@ -36,7 +36,7 @@ template <class Target> struct Stages {
   static constexpr int kLanes = Recurrence<Target>::kLanes;
   static constexpr std::uint32_t kStride = Recurrence<Target>::kStride;
   static_assert(Target::register_bytes < sizeof(std::uint32_t) * kLanes ||
-                    kLanes == 1 ||
+                    Target::vector_registers == 0 ||
                     Target::layout.vectors + 1 <= Target::vector_registers,
                 "a vector target's registers hold its remainders and the "
                 "accumulator");

@@ -10,6 +10,8 @@
 //                       steps to a block and to a short block (0: none)
 //   vector_registers    registers that hold vectors of these lanes
 //   register_bytes      the widest vector that one register holds
+//   packs_lanes         whether a proven step subtracts its lanes two to
+//                       a 64-bit general register (kernel/proven_step.h)
 //   folds               how a proven step folds its remainders (fold)
 //   quotients_in_memory how many of a proven step's quotient vectors it
 //                       reads through from_memory (the rest stay in
@@ -43,6 +45,7 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <type_traits>
 
 #include "scan.h"
 
@@ -96,7 +99,10 @@ template <class V> inline bool any_sign_portable(V v) {
 // through a scalar copy, which GCC would shuffle between registers at
 // every pin.
 template <class V> inline void pin_general(V &v) {
-  if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
+  if constexpr (std::is_same_v<V, std::uint64_t>) {
+    // Two lanes packed in a 64-bit register (general_registers below).
+    asm volatile("" : "+r"(v));
+  } else if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
 #if defined(__clang__)
     std::uint32_t x = v[0];
     asm volatile("" : "+r"(x));
@@ -114,12 +120,20 @@ template <class V> inline void pin_general(V &v) {
 // 64-bit MIPS's step with a copy of every remainder once the kernel had
 // both.
 
-// What a target on general registers alone has: one lane, pinned in a
-// general register, its sign read as it is. A scalar target derives from
-// it and adds its layout and what differs.
+// The width of a general register: a pointer's on every family that the
+// table names (not long's, which is 32 bits on 64-bit Windows).
+constexpr std::size_t kGeneralRegisterBytes = sizeof(std::uintptr_t);
+
+// What a target on general registers alone has: as many lanes as a general
+// register holds, one on a 32-bit processor and two on a 64-bit one, whose
+// proven step subtracts both with one instruction; pinned in a general
+// register. A scalar target derives from it and adds its layout (two
+// lanes to a vector where it packs them, else one) and what differs.
 struct general_registers {
   static constexpr int vector_registers = 0;
-  static constexpr std::size_t register_bytes = sizeof(std::uint32_t);
+  static constexpr std::size_t register_bytes = kGeneralRegisterBytes;
+  static constexpr bool packs_lanes =
+      register_bytes == sizeof(std::uint64_t);
   static constexpr fold folds = fold::tree;
   static constexpr int quotients_in_memory = 0;
   static constexpr bool tiers_up = false;
@@ -137,6 +151,7 @@ struct general_registers {
 template <std::size_t RegisterBytes, int Registers> struct vector_unit {
   static constexpr int vector_registers = Registers;
   static constexpr std::size_t register_bytes = RegisterBytes;
+  static constexpr bool packs_lanes = false;
   static constexpr fold folds = fold::tree;
   static constexpr int quotients_in_memory = 0;
   static constexpr bool tiers_up = false;
