@@ -110,6 +110,13 @@ template <class Target> struct ProvenStep {
       for (int k = 0; k < W::kPerVector; ++k) {
         rem[j * W::kPerVector + k] = W::word(st.rem_minus_one[j], k);
         quot[j * W::kPerVector + k] = W::word(st.quot_stride[j], k);
+        // Pinned where packed: clang 19 for riscv64 otherwise negated the
+        // packed quotients ahead of the loop and added them, and with 8
+        // words kept 7 remainders in memory (7 stores a step in the
+        // codegen check's table).
+        if constexpr (Target::packs_lanes) {
+          Target::pin(quot[j * W::kPerVector + k]);
+        }
         // No borrow leaves a low half (Words above): it stays at or above
         // zero to the block's end.
         assert(!Target::packs_lanes ||

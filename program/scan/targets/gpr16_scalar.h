@@ -12,7 +12,8 @@ namespace {
 struct target_scalar : target::general_registers {
   // 4 remainders, 4 quotients, the tree, the accumulator and the counter,
   // each remainder and quotient of two lanes where the register has 64
-  // bits, else of one.
+  // bits, else of one. With 5 words, GCC 12 spilled s390x's step (24
+  // stores a step in the codegen check's table).
   static constexpr scan_layout layout =
       packs_lanes ? scan_layout{2, 4, 256, 0} : scan_layout{1, 4, 256, 0};
 };

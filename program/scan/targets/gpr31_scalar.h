@@ -8,11 +8,13 @@
 namespace {
 
 struct target_scalar : target::general_registers {
-  // 12 remainders, 12 quotients, the tree, the accumulator and the
-  // counter, 27 registers, each remainder and quotient a word of two
-  // lanes; on 32-bit MIPS 8 of one lane each, 19.
+  // Where a register has 64 bits, 11 remainders and 11 quotients, each a
+  // word of two lanes, the tree, the accumulator and the counter: 25
+  // registers. With 12 words (27), clang 19 kept a quotient of riscv64's
+  // step in memory, one read a step; with 13, two. On 32-bit MIPS, 8
+  // remainders and 8 quotients of one lane each.
   static constexpr scan_layout layout =
-      packs_lanes ? scan_layout{2, 12, 256, 0} : scan_layout{1, 8, 256, 0};
+      packs_lanes ? scan_layout{2, 11, 256, 0} : scan_layout{1, 8, 256, 0};
 };
 
 } // namespace
