@@ -38,7 +38,7 @@ template <class Target> void ceiling_run(std::uint64_t steps) {
 }
 
 template <class Target> constexpr ceiling_loop ceiling_of() {
-  return {ceiling_run<Target>, Target::layout.lanes * Target::layout.vectors};
+  return {ceiling_run<Target>, scan_stride(Target::layout)};
 }
 
 } // namespace

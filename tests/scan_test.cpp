@@ -30,13 +30,13 @@ std::vector<std::int32_t> scan_all(scan_fn scan, std::int32_t n) {
   return found;
 }
 
-// The stride of every layout under test, lanes times vectors.
+// The stride of every layout under test, its lanes in all.
 std::vector<double> strides_under_test() {
   const std::vector<scan_variant> variants = scan_variants_under_test();
   std::vector<double> strides(variants.size());
   std::transform(
       variants.begin(), variants.end(), strides.begin(),
-      [](const scan_variant &v) { return v.layout.lanes * v.layout.vectors; });
+      [](const scan_variant &v) { return scan_stride(v.layout); });
   std::sort(strides.begin(), strides.end());
   strides.erase(std::unique(strides.begin(), strides.end()), strides.end());
   return strides;
@@ -237,8 +237,7 @@ TEST_P(ScanEdgeTest, FindsEveryDivisorFromThere) {
       variant.layout.short_block == 0) {
     GTEST_SKIP() << variant.name << " has no short blocks";
   }
-  const std::int64_t lanes =
-      std::int64_t{variant.layout.lanes} * variant.layout.vectors;
+  const std::int64_t lanes = scan_stride(variant.layout);
   const auto n =
       static_cast<std::int32_t>(edge_number(edge, lanes, variant.layout));
   const auto from = static_cast<std::int32_t>(edge.a);
@@ -307,7 +306,7 @@ TEST_P(ScanSeamTest, FindsTheDivisorFromEveryStartBelowIt) {
     GTEST_SKIP() << "this CPU lacks " << variant.name;
   }
   const std::int64_t lanes = variant.layout.lanes;
-  const std::int64_t stride = lanes * variant.layout.vectors;
+  const std::int64_t stride = scan_stride(variant.layout);
   std::int64_t c = std::max<std::int64_t>(1, (seam.quotient - 2) * stride);
   while (c * seam.quotient <= INT32_MAX &&
          lanes_first(c * seam.quotient, stride) != c + seam.below) {
@@ -335,8 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
 // fill whole blocks. Below 2 * B * L the divisor n / 2 lies in a scan's
 // only, short block; each n is also tried with one candidate to spare.
 TEST_P(ScanTest, ShortLastBlock) {
-  const std::int32_t lanes =
-      GetParam().layout.lanes * GetParam().layout.vectors;
+  const std::int32_t lanes = scan_stride(GetParam().layout);
   const auto span = static_cast<std::int32_t>(GetParam().layout.block) * lanes;
   for (const std::int32_t n : {2 * span - 2, 2 * span - 2 * lanes, 2 * span + 2,
                                6 * span + 2, 6 * span + 3, 7 * span - 1}) {

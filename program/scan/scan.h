@@ -17,15 +17,23 @@ std::int32_t func_scan_exact(std::int32_t n, std::int32_t from,
 using scan_fn = std::int32_t (*)(std::int32_t n, std::int32_t from);
 
 // How a build of the fast scan lays out its work: lanes to a vector, vectors
-// stepped side by side, steps to a block, and steps to the short block tried
-// where a whole one cannot be proven (0 for none). Each target's is in its
-// header in targets/.
+// stepped side by side, steps to a block, steps to the short block tried
+// where a whole one cannot be proven (0 for none), and lanes in general
+// registers beside the vectors, two to a 64-bit register (0 for none). Each
+// target's is in its header in targets/.
 struct scan_layout {
   int lanes;
   int vectors;
   std::uint32_t block;
   std::uint32_t short_block;
+  int beside = 0;
 };
+
+// The lanes of a layout in all, by which each steps its candidate: those
+// of the vectors and those beside them.
+constexpr int scan_stride(const scan_layout &layout) {
+  return layout.lanes * layout.vectors + layout.beside;
+}
 
 // One build of the fast scan for one instruction set: a row of
 // variants.tsv.

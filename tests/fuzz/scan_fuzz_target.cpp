@@ -37,7 +37,7 @@ struct Variant {
   const char *name;
   scan_fn scan;
   std::int64_t lanes;       // lanes to a vector
-  std::int64_t stride;      // lanes times vectors
+  std::int64_t stride;      // lanes in all (scan_stride)
   std::int64_t block;       // steps to a block
   std::int64_t short_block; // steps to a short block, or 0
   // The largest quotient m for which a divisor near m * stride, just above
@@ -51,8 +51,7 @@ const std::vector<Variant> &variants() {
     std::vector<Variant> runnable;
     for (const scan_variant &v : scan_variants_under_test()) {
       if (v.supported()) {
-        const std::int64_t stride =
-            std::int64_t{v.layout.lanes} * v.layout.vectors;
+        const std::int64_t stride = scan_stride(v.layout);
         std::int64_t m = 1;
         while ((m + 1) * (m + 1) * stride < kMax / 2) {
           ++m;

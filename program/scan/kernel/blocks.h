@@ -48,8 +48,11 @@ template <class Target> struct Blocks {
   using R = Recurrence<Target>;
   using Vu = typename R::Vu;
   using Vs = typename R::Vs;
+  using Vb = typename R::Vb;
+  using Vbs = typename R::Vbs;
   using State = typename R::State;
   static constexpr int kVectors = R::kVectors;
+  static constexpr int kBesideWords = R::kBesideWords;
   static constexpr std::uint32_t kStride = R::kStride;
   static constexpr std::uint32_t kBlock = Target::layout.block;
   static constexpr std::uint32_t kShortBlock = Target::layout.short_block;
@@ -69,9 +72,12 @@ template <class Target> struct Blocks {
   // S * q * L - 1 for a short one: a block of that length is proven when
   // each remainder minus one reaches its bound. They change only with the
   // quotients.
+  // The lanes beside the vectors have theirs in beside_.
   struct Bounds {
     Vu block[kVectors];
     Vu short_block[kVectors];
+    Vb beside_block[R::kBesideSlots];
+    Vb beside_short_block[R::kBesideSlots];
   };
 
   static void bounds(const State &st, Bounds &bound) {
@@ -79,14 +85,25 @@ template <class Target> struct Blocks {
       bound.block[j] = st.quot_stride[j] * kBlock - 1U;
       bound.short_block[j] = st.quot_stride[j] * kShortBlock - 1U;
     }
+    for (int j = 0; j < kBesideWords; ++j) {
+      bound.beside_block[j] = st.beside_quot_stride[j] * kBlock - 1U;
+      bound.beside_short_block[j] = st.beside_quot_stride[j] * kShortBlock - 1U;
+    }
   }
 
-  static bool proven(const State &st, const Vu (&bound)[kVectors]) {
+  static bool proven(const State &st, const Vu (&bound)[kVectors],
+                     const Vb (&beside_bound)[R::kBesideSlots]) {
     Vu short_of = {};
     for (int j = 0; j < kVectors; ++j) {
       short_of |=
           reinterpret_cast<Vu>(reinterpret_cast<Vs>(st.rem_minus_one[j]) <
                                reinterpret_cast<Vs>(bound[j]));
+    }
+    for (int j = 0; j < kBesideWords; ++j) {
+      const Vb beside_short = reinterpret_cast<Vb>(
+          reinterpret_cast<Vbs>(st.beside_rem_minus_one[j]) <
+          reinterpret_cast<Vbs>(beside_bound[j]));
+      short_of[0] |= beside_short[0] | beside_short[1];
     }
     return !Target::any_sign(short_of);
   }
@@ -116,11 +133,11 @@ template <class Target> struct Blocks {
     while (iterations > 0) {
       // A bound proven for some steps holds for a shorter last block too.
       std::uint32_t steps = std::min(iterations, kBlock);
-      bool is_proven = proven(st, bound.block);
+      bool is_proven = proven(st, bound.block, bound.beside_block);
       if constexpr (kShortBlock > 0) {
         if (!is_proven) {
           steps = std::min(iterations, kShortBlock);
-          is_proven = proven(st, bound.short_block);
+          is_proven = proven(st, bound.short_block, bound.beside_short_block);
         }
       }
       bool hit = false;

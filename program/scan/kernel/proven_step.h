@@ -75,6 +75,15 @@ template <class Target> struct ProvenStep {
   // A step's words: its vectors, or where the lanes are packed, the 64-bit
   // words that hold them. Each takes one subtraction and one fold.
   static constexpr int kWords = R::kVectors * W::kPerVector;
+  // The words of two lanes beside the vectors, in general registers,
+  // packed as a scalar target's (Words above), each folded into one of two
+  // accumulators of their own.
+  static constexpr int kBesideWords = R::kBesideWords;
+  static_assert(kBesideWords == 0 ||
+                    target::kGeneralRegisterBytes == sizeof(std::uint64_t),
+                "lanes beside the vectors take 64-bit general registers");
+  using Beside = Words<typename R::Vb, true>;
+  using BesideWords = std::uint64_t[R::kBesideSlots];
   static constexpr target::fold kFolds = Target::folds;
   static constexpr int kQuotientsInMemory = Target::quotients_in_memory;
   static_assert(kQuotientsInMemory >= 0 && kQuotientsInMemory <= kWords,
@@ -86,8 +95,10 @@ template <class Target> struct ProvenStep {
   static constexpr int kFoldsPerStep =
       kFolds == target::fold::pairs_of_three ? kWords / 2 : kWords;
   // The bits of a step's subtraction in a general register, for the
-  // codegen check: 64 where the lanes are packed.
-  static constexpr int kWordBits = Target::packs_lanes ? 64 : 32;
+  // codegen check: 64 where the lanes are packed, beside the vectors or
+  // not.
+  static constexpr int kWordBits =
+      Target::packs_lanes || kBesideWords > 0 ? 64 : 32;
 
   // Runs steps proven steps, at least one, and returns the OR of every
   // remainder minus one that they tested: its sign bits mark a zero
@@ -124,6 +135,17 @@ template <class Target> struct ProvenStep {
                    std::uint64_t{steps} * st.quot_stride[j][2 * k]);
       }
     }
+    BesideWords beside_rem = {};
+    BesideWords beside_quot = {};
+    for (int j = 0; j < kBesideWords; ++j) {
+      beside_rem[j] = Beside::word(st.beside_rem_minus_one[j], 0);
+      beside_quot[j] = Beside::word(st.beside_quot_stride[j], 0);
+      target::pin_general(beside_quot[j]);
+      assert(std::uint64_t{st.beside_rem_minus_one[j][0]} >=
+             std::uint64_t{steps} * st.beside_quot_stride[j][0]);
+    }
+    std::uint64_t g0 = 0;
+    std::uint64_t g1 = 0;
     Word marks = {};
     if constexpr (kFolds == target::fold::tree) {
       for (std::uint32_t k = steps; k != 0; --k) {
@@ -139,7 +161,9 @@ template <class Target> struct ProvenStep {
         Target::pin(step_marks);
         marks |= step_marks;
         Target::pin(marks);
+        fold_beside(g0, g1, beside_rem);
         subtract(rem, quot);
+        subtract_beside(beside_rem, beside_quot);
       }
     } else {
       // Plain locals rather than an array, which the pins would keep in
@@ -154,7 +178,9 @@ template <class Target> struct ProvenStep {
         fold_every_fourth<1>(a1, rem);
         fold_every_fourth<2>(a2, rem);
         fold_every_fourth<3>(a3, rem);
+        fold_beside(g0, g1, beside_rem);
         subtract(rem, quot);
+        subtract_beside(beside_rem, beside_quot);
       }
       marks = (a0 | a1) | (a2 | a3);
     }
@@ -164,10 +190,35 @@ template <class Target> struct ProvenStep {
       }
       st.candidate[j] += steps * R::kStride;
     }
-    // Bits 31 and 63 of a packed word are the sign bits of two lanes.
+    for (int j = 0; j < kBesideWords; ++j) {
+      Beside::unpack(st.beside_rem_minus_one[j], 0, beside_rem[j]);
+      st.beside_candidate[j] += steps * R::kStride;
+    }
+    // Bits 31 and 63 of a packed word are the sign bits of two lanes; the
+    // lanes beside the vectors go into the first lane.
     Vu lane_marks = {};
     W::unpack(lane_marks, 0, marks);
+    const std::uint64_t beside_marks = g0 | g1;
+    lane_marks[0] |= static_cast<std::uint32_t>(beside_marks) |
+                     static_cast<std::uint32_t>(beside_marks >> 32);
     return lane_marks;
+  }
+
+  // Folds the words beside the vectors, every other one into each of the
+  // two accumulators, pinned after each.
+  static void fold_beside(std::uint64_t &g0, std::uint64_t &g1,
+                          const BesideWords &words) {
+    for (int j = 0; j < kBesideWords; ++j) {
+      std::uint64_t &acc = j % 2 == 0 ? g0 : g1;
+      acc |= words[j];
+      target::pin_general(acc);
+    }
+  }
+
+  static void subtract_beside(BesideWords &rem, const BesideWords &quot) {
+    for (int j = 0; j < kBesideWords; ++j) {
+      rem[j] -= quot[j];
+    }
   }
 
   // One step of the remainders. Where the target reads quotients from
@@ -212,7 +263,8 @@ template <class Target> struct ProvenStep {
     if constexpr (Target::marks_step) {
       asm volatile("divisors_proven_step_%c0_%c1_%c2_%=:"
                    :
-                   : "i"(kWords), "i"(kFoldsPerStep), "i"(kWordBits));
+                   : "i"(kWords + kBesideWords),
+                     "i"(kFoldsPerStep + kBesideWords), "i"(kWordBits));
     }
   }
 };

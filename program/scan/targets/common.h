@@ -7,7 +7,9 @@
 // else for the kernel to read:
 //
 //   layout              lanes to a vector, vectors stepped side by side,
-//                       steps to a block and to a short block (0: none)
+//                       steps to a block and to a short block (0: none),
+//                       lanes in general registers beside the vectors
+//                       (0: none; scan.h)
 //   vector_registers    registers that hold vectors of these lanes
 //   register_bytes      the widest vector that one register holds
 //   packs_lanes         whether a proven step subtracts its lanes two to

@@ -1,4 +1,5 @@
-// SSE2 on x86-64: four lanes a vector, 16 registers, two-operand code.
+// SSE2 on x86-64: four lanes a vector, 16 registers, two-operand code,
+// and lanes in general registers beside them.
 #ifndef DIVISORS_PROGRAM_SCAN_TARGETS_X86_64_SSE2_H
 #define DIVISORS_PROGRAM_SCAN_TARGETS_X86_64_SSE2_H
 
@@ -8,8 +9,14 @@ namespace {
 
 struct target_sse2 : target::x86_vector_unit<16, 16> {
   // 8 remainders and 4 accumulators; the quotients are memory operands.
-  // Blocks as target_avx512's.
-  static constexpr scan_layout layout = {4, 8, 1024, 64};
+  // Beside them, 12 lanes in general registers, two to each, which the
+  // integer ALUs step while the vector pipes take the vectors: 6
+  // remainders, 6 quotients, 2 accumulators and the counter, all 15. On a
+  // Zen 5 (family 26 model 2), for 2147483647, 1.37 times as many
+  // candidates a second as without them, 1.28 with 10 lanes; AVX2 gained
+  // at most 1.10 from 8 and lost from 10, AVX-512 lost from 8 and gained
+  // 1.04 from 10 (doc/performance.md). Blocks as target_avx512's.
+  static constexpr scan_layout layout = {4, 8, 1024, 64, 12};
   static constexpr target::fold folds = target::fold::every_fourth;
   // Every one through the address where clang would spill remainders
   // instead (common.h).
