@@ -198,9 +198,11 @@ template <class Target> struct ProvenStep {
     // lanes beside the vectors go into the first lane.
     Vu lane_marks = {};
     W::unpack(lane_marks, 0, marks);
-    const std::uint64_t beside_marks = g0 | g1;
-    lane_marks[0] |= static_cast<std::uint32_t>(beside_marks) |
-                     static_cast<std::uint32_t>(beside_marks >> 32);
+    if constexpr (kBesideWords > 0) {
+      const std::uint64_t beside_marks = g0 | g1;
+      lane_marks[0] |= static_cast<std::uint32_t>(beside_marks) |
+                       static_cast<std::uint32_t>(beside_marks >> 32);
+    }
     return lane_marks;
   }
 

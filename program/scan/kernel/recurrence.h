@@ -50,32 +50,31 @@ template <class Target> struct Recurrence {
     Vb beside_candidate[kBesideSlots];
   };
 
-  // Fills one vector of lanes from candidate first on, by one division a
-  // lane.
-  template <class V>
-  static void start_one(std::uint32_t n, std::uint32_t first, V &rem, V &quot,
-                        V &candidate) {
-    for (int i = 0; i < static_cast<int>(sizeof(V) / 4); ++i) {
-      const std::uint32_t d = first + static_cast<std::uint32_t>(i);
-      rem[i] = n % d - 1U;
-      quot[i] = n / d * kStride;
-      candidate[i] = d;
-    }
-  }
-
-  // The state whose first lane holds candidate first.
+  // The state whose first lane holds candidate first, by one division a
+  // lane. Each kind of lane is filled in a loop of its own here: through a
+  // helper for a vector, clang 19 stored two of AVX2's remainders at each
+  // proven step (the codegen check).
   static State start(std::int32_t n, std::int32_t first) {
     State st;
     const auto un = static_cast<std::uint32_t>(n);
-    const auto f = static_cast<std::uint32_t>(first);
     for (int j = 0; j < kVectors; ++j) {
-      start_one(un, f + static_cast<std::uint32_t>(j * kLanes),
-                st.rem_minus_one[j], st.quot_stride[j], st.candidate[j]);
+      for (int i = 0; i < kLanes; ++i) {
+        const std::uint32_t d = static_cast<std::uint32_t>(first) +
+                                static_cast<std::uint32_t>(j * kLanes + i);
+        st.rem_minus_one[j][i] = un % d - 1U;
+        st.quot_stride[j][i] = un / d * kStride;
+        st.candidate[j][i] = d;
+      }
     }
     for (int j = 0; j < kBesideWords; ++j) {
-      start_one(un, f + static_cast<std::uint32_t>(kVectors * kLanes + 2 * j),
-                st.beside_rem_minus_one[j], st.beside_quot_stride[j],
-                st.beside_candidate[j]);
+      for (int i = 0; i < 2; ++i) {
+        const std::uint32_t d =
+            static_cast<std::uint32_t>(first) +
+            static_cast<std::uint32_t>(kVectors * kLanes + 2 * j + i);
+        st.beside_rem_minus_one[j][i] = un % d - 1U;
+        st.beside_quot_stride[j][i] = un / d * kStride;
+        st.beside_candidate[j][i] = d;
+      }
     }
     return st;
   }
