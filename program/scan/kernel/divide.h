@@ -15,16 +15,6 @@
 namespace {
 namespace kernel {
 
-// Tests the candidates from to to - 1, all in [1, n), W at a time by
-// division in double precision, and returns the first that divides n, or
-// to; the target gives the sign test and its register width. Both n and d are
-// exact doubles below 2^31, and truncating the rounded quotient gives floor(n /
-// d) exactly: where d does not divide n, n / d = k - j / d for whole k and j
-// with 0 < j < d, which lies below k by more than 1 / (d * k) > 2^-32 of k,
-// while rounding moves a quotient by at most 2^-53 of itself. So r = n - q * d
-// is the exact remainder, and q * d
-// <= n cannot overflow. The dividers of a vector unit take several lanes at
-// a time where an integer divider takes one candidate.
 // Whether the target's vector unit divides 32-bit integers itself: the
 // optional member divides_integers of its header, false where absent.
 template <class Target, class = void> struct DividesIntegers {
@@ -36,6 +26,18 @@ struct DividesIntegers<Target,
   static constexpr bool value = Target::divides_integers;
 };
 
+// Tests the candidates from to to - 1, all in [1, n), W at a time by
+// division in double precision, and returns the first that divides n, or
+// to; the target gives the sign test and its register width. The dividers
+// of a vector unit take several lanes at a time where an integer divider
+// takes one candidate.
+//
+// The division is exact. Both n and d are exact doubles below 2^31, and
+// truncating the rounded quotient gives floor(n / d) exactly: where d does
+// not divide n, n / d = k - j / d for whole k and j with 0 < j < d, which
+// lies below k by more than 1 / (d * k) > 2^-32 of k, while rounding moves
+// a quotient by at most 2^-53 of itself. So r = n - q * d is the exact
+// remainder, and q * d <= n cannot overflow.
 template <class Target, int W = Target::layout.lanes> struct Divide {
   using Vu = typename Lanes<W>::Unsigned;
   using Vs = typename Lanes<W>::Signed;
