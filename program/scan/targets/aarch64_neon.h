@@ -6,13 +6,9 @@
 
 namespace {
 
-struct target_neon : target::vector_unit<16, 32> {
+struct target_neon : target::arm_vector_unit<16, 32> {
   // 8 remainders, 8 quotients, the tree and the accumulator.
   static constexpr scan_layout layout = {4, 8, 256, 0};
-
-  template <class V> static void pin(V &v) {
-    target::arm_pin<register_bytes>(v);
-  }
 };
 
 } // namespace

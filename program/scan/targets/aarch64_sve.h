@@ -17,7 +17,7 @@ namespace target {
 // The facts of both lengths. GCC 12 makes SVE code of the kernel's plain
 // vectors where -msve-vector-bits fixes the length; only the sign test
 // needs SVE's own types, which the length fixes in turn.
-template <int Bits> struct sve : vector_unit<Bits / 8, 32> {
+template <int Bits> struct sve : arm_vector_unit<Bits / 8, 32> {
   static constexpr std::size_t register_bytes = Bits / 8;
   // 8 remainders, 8 quotients, the tree and the accumulator.
   static constexpr scan_layout layout = {Bits / 32, 8, 256, 0};
@@ -34,8 +34,6 @@ template <int Bits> struct sve : vector_unit<Bits / 8, 32> {
       return any_sign_portable(v);
     }
   }
-
-  template <class V> static void pin(V &v) { arm_pin<register_bytes>(v); }
 };
 
 } // namespace target

@@ -5,21 +5,18 @@
 #include "common.h"
 
 namespace {
-
 namespace target {
 
-// Keeps v in a register: a vector register where it fits one of
-// RegisterBytes, a general one for a lane.
-template <std::size_t RegisterBytes, class V> inline void arm_pin(V &v) {
-  if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
-    pin_general(v);
-  } else if constexpr (sizeof(V) <= RegisterBytes) {
-    asm volatile("" : "+w"(v));
-  }
-}
+// A NEON or SVE register.
+struct arm_register {
+  template <class V> static void pin(V &v) { asm volatile("" : "+w"(v)); }
+};
+
+// An Arm vector target of RegisterBytes a register.
+template <std::size_t RegisterBytes, int Registers>
+using arm_vector_unit = pinned_vector_unit<RegisterBytes, Registers, arm_register>;
 
 } // namespace target
-
 } // namespace
 
 #endif

@@ -6,14 +6,10 @@
 
 namespace {
 
-struct target_neon : target::vector_unit<16, 16> {
+struct target_neon : target::arm_vector_unit<16, 16> {
   // 4 remainders, 4 quotients, the tree's temporaries and the
   // accumulator.
   static constexpr scan_layout layout = {4, 4, 256, 0};
-
-  template <class V> static void pin(V &v) {
-    target::arm_pin<register_bytes>(v);
-  }
 };
 
 } // namespace

@@ -117,10 +117,12 @@ template <class V> inline void pin_general(V &v) {
 
 // Blocks: on x86-64 whole blocks are 1024 steps, with a short block of
 // 64 tried where a whole one cannot be proven (x86_64_avx512.h has the
-// measurement). Elsewhere, where nothing was measured, blocks are 256
-// steps, none short: there the codegen check showed GCC 12 laying out
-// 64-bit MIPS's step with a copy of every remainder once the kernel had
-// both.
+// measurement); every x86-64 layout takes them from here. Elsewhere,
+// where nothing was measured, blocks are 256 steps, none short: there the
+// codegen check showed GCC 12 laying out 64-bit MIPS's step with a copy of
+// every remainder once the kernel had both.
+constexpr std::uint32_t x86_64_block = 1024;
+constexpr std::uint32_t x86_64_short_block = 64;
 
 // The width of a general register: a pointer's on every family that the
 // table names (not long's, which is 32 bits on 64-bit Windows).
@@ -148,8 +150,8 @@ struct general_registers {
 // What a vector target has unless it says otherwise: the tree, the
 // quotients in registers, code labels, no tiering, the portable sign test.
 // A vector target derives from it, with its register width and count, and
-// adds its layout and its pin, whose register class is its
-// architecture's (arm.h, vector_v.h).
+// adds its layout and its pin; pinned_vector_unit below adds the pin where
+// the architecture has a register class to name.
 template <std::size_t RegisterBytes, int Registers> struct vector_unit {
   static constexpr int vector_registers = Registers;
   static constexpr std::size_t register_bytes = RegisterBytes;
@@ -160,6 +162,21 @@ template <std::size_t RegisterBytes, int Registers> struct vector_unit {
   static constexpr bool marks_step = true;
 
   template <class V> static bool any_sign(V v) { return any_sign_portable(v); }
+};
+
+// A vector unit whose pin keeps a vector in one of its registers where it
+// fits one, with the asm constraint of its architecture's register class
+// (Register::pin, in arm.h and vector_v.h), and a lane in a general
+// register. A target derives from its architecture's, and adds its layout.
+template <std::size_t RegisterBytes, int Registers, class Register>
+struct pinned_vector_unit : vector_unit<RegisterBytes, Registers> {
+  template <class V> static void pin(V &v) {
+    if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
+      pin_general(v);
+    } else if constexpr (sizeof(V) <= RegisterBytes) {
+      Register::pin(v);
+    }
+  }
 };
 
 // The compiler facts that target headers cite, each gated by the compiler

@@ -5,21 +5,18 @@
 #include "common.h"
 
 namespace {
-
 namespace target {
 
-// Keeps v in a register: a vector register where it fits one of
-// RegisterBytes, a general one for a lane.
-template <std::size_t RegisterBytes, class V> inline void v_pin(V &v) {
-  if constexpr (sizeof(V) == sizeof(std::uint32_t)) {
-    pin_general(v);
-  } else if constexpr (sizeof(V) <= RegisterBytes) {
-    asm volatile("" : "+v"(v));
-  }
-}
+// A vector register of x86, VSX or z's vector facility.
+struct v_register {
+  template <class V> static void pin(V &v) { asm volatile("" : "+v"(v)); }
+};
+
+// A vector target of RegisterBytes a register, on those architectures.
+template <std::size_t RegisterBytes, int Registers>
+using v_vector_unit = pinned_vector_unit<RegisterBytes, Registers, v_register>;
 
 } // namespace target
-
 } // namespace
 
 #endif

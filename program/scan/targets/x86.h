@@ -27,11 +27,10 @@ template <std::size_t RegisterBytes, class V> inline bool x86_any_sign(V v) {
 
 // An x86 vector target: a vector unit with x86's sign test and pin.
 template <std::size_t RegisterBytes, int Registers>
-struct x86_vector_unit : vector_unit<RegisterBytes, Registers> {
+struct x86_vector_unit : v_vector_unit<RegisterBytes, Registers> {
   template <class V> static bool any_sign(V v) {
     return x86_any_sign<RegisterBytes>(v);
   }
-  template <class V> static void pin(V &v) { v_pin<RegisterBytes>(v); }
 };
 
 } // namespace target

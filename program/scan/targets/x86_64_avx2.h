@@ -11,8 +11,9 @@ struct target_avx2 : target::x86_vector_unit<32, 16> {
   // quotients are memory operands. Eight vectors rather than four: on a
   // Zen 5, which does four 256-bit operations a cycle, four reached 0.68
   // of the ceiling and eight 0.93; on a Zen 1, which does two, 0.99 and
-  // 0.92. Blocks as target_avx512's.
-  static constexpr scan_layout layout = {8, 8, 1024, 64};
+  // 0.92.
+  static constexpr scan_layout layout = {8, 8, target::x86_64_block,
+                                         target::x86_64_short_block};
   // Half of them where clang would spill remainders instead (common.h):
   // given half this way, clang 14 reads all of them from memory, half
   // through the address and half from stack slots of its own, and stores

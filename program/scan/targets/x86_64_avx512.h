@@ -13,7 +13,8 @@ struct target_avx512 : target::x86_vector_unit<64, 32> {
   // 0.95 with these, the proof and the loop's exit between blocks
   // weighing a quarter as much; the other x86-64 variants gained 0.01 to
   // 0.05 from the same blocks.
-  static constexpr scan_layout layout = {16, 8, 1024, 64};
+  static constexpr scan_layout layout = {16, 8, target::x86_64_block,
+                                         target::x86_64_short_block};
   // vpternlogd, which GCC 12 and clang 14 both make of a | b | c.
   static constexpr target::fold folds = target::fold::pairs_of_three;
 

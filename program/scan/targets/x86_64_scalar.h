@@ -12,8 +12,9 @@ struct target_scalar : target::general_registers {
   // accumulators and the counter, each remainder and quotient a word of
   // two lanes. On a Zen 5 (family 26 model 2), for 2147483647, 5 words
   // reached 18.3 G candidates/s, 4 words 16.1, and 6, with two quotients
-  // read from memory, 13.1. Blocks as target_avx512's.
-  static constexpr scan_layout layout = {2, 5, 1024, 64};
+  // read from memory, 13.1.
+  static constexpr scan_layout layout = {2, 5, target::x86_64_block,
+                                         target::x86_64_short_block};
   static constexpr target::fold folds = target::fold::every_fourth;
   static_assert(packs_lanes, "x86-64's general registers hold two lanes");
 };

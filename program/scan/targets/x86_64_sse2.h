@@ -15,8 +15,9 @@ struct target_sse2 : target::x86_vector_unit<16, 16> {
   // Zen 5 (family 26 model 2), for 2147483647, 1.37 times as many
   // candidates a second as without them, 1.28 with 10 lanes; AVX2 gained
   // at most 1.10 from 8 and lost from 10, AVX-512 lost from 8 and gained
-  // 1.04 from 10 (doc/performance.md). Blocks as target_avx512's.
-  static constexpr scan_layout layout = {4, 8, 1024, 64, 12};
+  // 1.04 from 10 (doc/performance.md).
+  static constexpr scan_layout layout = {4, 8, target::x86_64_block,
+                                         target::x86_64_short_block, 12};
   static constexpr target::fold folds = target::fold::every_fourth;
   // Every one through the address where clang would spill remainders
   // instead (common.h).
