@@ -79,24 +79,24 @@ void plain_all(benchmark::State &state, std::int32_t n) {
 
 int main(int argc, char **argv) {
   std::size_t count = 0;
-  const scan_variant *variants = func_scan_variants(&count);
+  const scan_variant *const *variants = func_scan_variants(&count);
   for (std::size_t v = 0; v < count; ++v) {
-    if (variants[v].supported()) {
+    if (variants[v]->supported()) {
       benchmark::RegisterBenchmark(
-          ("ceiling/" + std::string(variants[v].name)).c_str(), ceiling,
+          ("ceiling/" + std::string(variants[v]->name)).c_str(), ceiling,
           &ceiling_for(v))
           ->Unit(benchmark::kMillisecond);
     }
   }
   for (const std::int32_t n : kNumbers) {
     for (std::size_t v = 0; v < count; ++v) {
-      if (!variants[v].supported()) {
+      if (!variants[v]->supported()) {
         continue;
       }
       benchmark::RegisterBenchmark(
-          ("scan/" + std::string(variants[v].name) + "/" + std::to_string(n))
+          ("scan/" + std::string(variants[v]->name) + "/" + std::to_string(n))
               .c_str(),
-          scan_all, variants[v].scan, n, &ceiling_for(v))
+          scan_all, variants[v]->scan, n, &ceiling_for(v))
           ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark(("plain/" + std::to_string(n)).c_str(),

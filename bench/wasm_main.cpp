@@ -45,9 +45,9 @@ int main(int argc, char **argv) {
   }
   const scan_variant &variant = func_scan_best();
   std::size_t count = 0;
-  const scan_variant *variants = func_scan_variants(&count);
-  const ceiling_loop &ceiling =
-      ceiling_for(static_cast<std::size_t>(&variant - variants));
+  const scan_variant *const *variants = func_scan_variants(&count);
+  const ceiling_loop &ceiling = ceiling_for(static_cast<std::size_t>(
+      std::find(variants, variants + count, &variant) - variants));
   for (const std::int32_t n : numbers) {
     double best = 1e30;
     double best_ceiling = 1e30;

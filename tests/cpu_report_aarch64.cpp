@@ -1,44 +1,48 @@
 // AArch64 on Linux. Under an emulator, the run names the variant that its
-// CPU must get in DIVISORS_EXPECTED_VARIANT, since the emulator's files in
-// /proc are the host's. Elsewhere the kernel's own files say it: the
-// features in /proc/cpuinfo, and the vector length that new processes
-// get, in bytes, in /proc/sys/abi/sve_default_vector_length.
+// CPU must get in DIVISORS_EXPECTED_VARIANT (cpu_report.h), since the
+// emulator's files in /proc are the host's. Elsewhere the kernel's own
+// files say it: the feature's word in /proc/cpuinfo, and the vector length
+// that new processes get, in bytes, in
+// /proc/sys/abi/sve_default_vector_length.
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "cpu_features.h"
 #include "cpu_report.h"
 
 namespace {
 
-// The SVE vector length in bits, or 0 without SVE.
-int sve_bits() {
+// Whether the Features line of /proc/cpuinfo has the word.
+bool cpuinfo_has(const std::string &word) {
   std::ifstream cpuinfo("/proc/cpuinfo");
-  bool sve = false;
+  bool found = false;
   for (std::string line; std::getline(cpuinfo, line);) {
     if (line.rfind("Features", 0) == 0) {
       std::istringstream words(line);
-      for (std::string word; words >> word;) {
-        sve = sve || word == "sve";
+      for (std::string each; words >> each;) {
+        found = found || each == word;
       }
     }
   }
+  return found;
+}
+
+// The SVE vector length that new processes get, in bits, or 0.
+int vector_bits() {
   std::ifstream length("/proc/sys/abi/sve_default_vector_length");
   int bytes = 0;
-  return sve && (length >> bytes) ? bytes * 8 : 0;
+  return (length >> bytes) ? bytes * 8 : 0;
 }
 
 } // namespace
 
-bool cpu_reports(const std::string &variant, const std::string &feature) {
-  if (const std::optional<bool> given = given_report(variant, feature)) {
-    return *given;
+bool cpu_reports_feature(const std::string &feature) {
+#define DIVISORS_REPORT(name, auxv, bit, word, bits)                          \
+  if (feature == #name) {                                                      \
+    return cpuinfo_has(word) && (bits == 0 || vector_bits() == bits);          \
   }
-  if (feature == "sve256") {
-    return sve_bits() == 256;
-  }
-  if (feature == "sve512") {
-    return sve_bits() == 512;
-  }
-  return feature.empty();
+  DIVISORS_HWCAP_FEATURES(DIVISORS_REPORT)
+#undef DIVISORS_REPORT
+  return cpu_report_unknown(feature);
 }

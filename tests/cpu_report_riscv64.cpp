@@ -1,31 +1,35 @@
 // RISC-V on Linux. Under an emulator, the run names the variant that its
-// CPU must get in DIVISORS_EXPECTED_VARIANT, since the emulator's files in
-// /proc are the host's. Elsewhere the kernel's /proc/cpuinfo says whether
-// the vector extension is there (a v among the single letters of its isa
-// line), and the vlenb register gives the length.
+// CPU must get in DIVISORS_EXPECTED_VARIANT (cpu_report.h), since the
+// emulator's files in /proc are the host's. Elsewhere the kernel's
+// /proc/cpuinfo says whether the extension is there (its letter among the
+// single letters of the isa line), and the vlenb register gives the
+// vector length.
 #include <fstream>
 #include <string>
 
+#include "cpu_features.h"
 #include "cpu_report.h"
 
 namespace {
 
-// VLEN in bits, or 0 without the vector extension.
-unsigned long vector_bits() {
+// Whether the letter is among the single letters of /proc/cpuinfo's isa
+// line, which run from after rv64 to the first underscore.
+bool isa_has(const std::string &letter) {
   std::ifstream cpuinfo("/proc/cpuinfo");
-  bool vector = false;
+  bool found = false;
   for (std::string line; std::getline(cpuinfo, line);) {
     const std::string::size_type rv = line.find("rv64");
     if (line.rfind("isa", 0) == 0 && rv != std::string::npos) {
-      // The single letters run from after rv64 to the first underscore.
       const std::string letters =
           line.substr(rv + 4, line.find('_', rv) - (rv + 4));
-      vector = letters.find('v') != std::string::npos;
+      found = letter.size() == 1 && letters.find(letter) != std::string::npos;
     }
   }
-  if (!vector) {
-    return 0;
-  }
+  return found;
+}
+
+// VLEN in bits; only where the vector extension is there.
+unsigned long vector_bits() {
   unsigned long vlenb = 0;
   asm volatile("csrr %0, 0xc22" : "=r"(vlenb)); // vlenb
   return vlenb * 8;
@@ -33,15 +37,12 @@ unsigned long vector_bits() {
 
 } // namespace
 
-bool cpu_reports(const std::string &variant, const std::string &feature) {
-  if (const std::optional<bool> given = given_report(variant, feature)) {
-    return *given;
+bool cpu_reports_feature(const std::string &feature) {
+#define DIVISORS_REPORT(name, auxv, bit, word, bits)                          \
+  if (feature == #name) {                                                      \
+    return isa_has(word) && (bits == 0 || vector_bits() == bits);              \
   }
-  if (feature == "rvv128") {
-    return vector_bits() == 128;
-  }
-  if (feature == "rvv256") {
-    return vector_bits() == 256;
-  }
-  return feature.empty();
+  DIVISORS_HWCAP_FEATURES(DIVISORS_REPORT)
+#undef DIVISORS_REPORT
+  return cpu_report_unknown(feature);
 }

@@ -1,11 +1,16 @@
 // z/Architecture on Linux: the kernel's hardware capabilities.
 #include <sys/auxv.h>
 
+#include "cpu_features.h"
 #include "cpu_report.h"
 
-bool cpu_reports(const std::string & /*variant*/, const std::string &feature) {
-  if (feature == "vx") {
-    return (getauxval(AT_HWCAP) & HWCAP_S390_VXRS) != 0;
+bool cpu_reports_feature(const std::string &feature) {
+#define DIVISORS_REPORT(name, auxv, bit, word, bits)                          \
+  if (feature == #name) {                                                      \
+    static_assert(bits == 0, "the kernel gives no vector length here");        \
+    return (getauxval(auxv) & (bit)) != 0;                                     \
   }
-  return feature.empty();
+  DIVISORS_HWCAP_FEATURES(DIVISORS_REPORT)
+#undef DIVISORS_REPORT
+  return cpu_report_unknown(feature);
 }

@@ -7,11 +7,9 @@
 
 #include "scan.h"
 
-// The AVX-512 variant's kernel compiled for the base instruction set.
-std::int32_t scan_layout16(std::int32_t n, std::int32_t from);
-
-// The program's variants, best first, followed by that kernel, which runs
-// on every CPU: what the tests and the fuzz target check.
+// The program's variants, in their order of preference, followed by the
+// AVX-512 variant's kernel compiled for the base instruction set, which
+// runs on every CPU: what the tests and the fuzz target check.
 std::vector<scan_variant> scan_variants_under_test();
 
 #endif

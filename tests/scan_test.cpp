@@ -354,53 +354,59 @@ TEST_P(ScanTest, RandomNumbersAcrossTheRange) {
   }
 }
 
-std::vector<std::string> split(const std::string &list) {
-  std::vector<std::string> names;
-  std::string::size_type start = 0;
-  for (std::string::size_type comma;
-       (comma = list.find(',', start)) != std::string::npos;
-       start = comma + 1) {
-    names.push_back(list.substr(start, comma - start));
+// The list's items, between the separators; none for an empty list.
+std::vector<std::string> split(const std::string &list, char separator) {
+  std::vector<std::string> items;
+  if (list.empty()) {
+    return items;
   }
-  names.push_back(list.substr(start));
-  return names;
+  std::string::size_type start = 0;
+  for (std::string::size_type at;
+       (at = list.find(separator, start)) != std::string::npos;
+       start = at + 1) {
+    items.push_back(list.substr(start, at - start));
+  }
+  items.push_back(list.substr(start));
+  return items;
 }
 
 // The variant that this CPU should get, worked out from the CPU's and the
 // system's own reports, apart from the table: the first that the build
-// lists and they say can run.
-std::string widest_for_this_cpu() {
-  const std::vector<std::string> listed = split(DIVISORS_SCAN_EXPECTED);
-  const std::vector<std::string> features = split(DIVISORS_SCAN_FEATURES);
+// lists and they say can run, each with the features of its row, + between
+// them, and the rows , between them.
+std::string first_for_this_cpu() {
+  const std::vector<std::string> listed = split(DIVISORS_SCAN_EXPECTED, ',');
+  const std::string features = DIVISORS_SCAN_FEATURES;
+  // An empty last row's features leave no item of their own.
+  std::vector<std::string> needs = split(features + ",", ',');
+  needs.pop_back();
   for (std::size_t v = 0; v < listed.size(); ++v) {
-    if (cpu_reports(listed[v], v < features.size() ? features[v] : "")) {
+    if (cpu_reports(listed[v],
+                    split(v < needs.size() ? needs[v] : "", '+'))) {
       return listed[v];
     }
   }
   return "";
 }
 
-// Every variant of this architecture is in the table, widest first, so
-// that none drops silently out of the tests that run over all of them.
-TEST(ScanChoice, TableListsThisArchitecturesVariantsWidestFirst) {
+// Every variant of this architecture is in the table, in the registry's
+// order, so that none drops silently out of the tests that run over all of
+// them; the scalar variant, which runs anywhere, last.
+TEST(ScanChoice, TableListsThisArchitecturesVariantsInOrder) {
   std::size_t count = 0;
-  const scan_variant *variants = func_scan_variants(&count);
+  const scan_variant *const *variants = func_scan_variants(&count);
   std::vector<std::string> names;
   for (std::size_t v = 0; v < count; ++v) {
-    names.emplace_back(variants[v].name);
-    if (v > 0) {
-      EXPECT_LE(variants[v].layout.lanes, variants[v - 1].layout.lanes)
-          << variants[v].name << " after " << variants[v - 1].name;
-    }
+    names.emplace_back(variants[v]->name);
   }
-  EXPECT_EQ(names, split(DIVISORS_SCAN_EXPECTED));
+  EXPECT_EQ(names, split(DIVISORS_SCAN_EXPECTED, ','));
   ASSERT_GT(count, 0U);
-  EXPECT_STREQ(variants[count - 1].name, "scalar");
-  EXPECT_TRUE(variants[count - 1].supported());
+  EXPECT_STREQ(variants[count - 1]->name, "scalar");
+  EXPECT_TRUE(variants[count - 1]->supported());
 }
 
-TEST(ScanChoice, ChosenVariantIsTheWidestThisCpuRuns) {
-  EXPECT_EQ(func_scan_best().name, widest_for_this_cpu());
+TEST(ScanChoice, ChosenVariantIsTheFirstThisCpuRuns) {
+  EXPECT_EQ(func_scan_best().name, first_for_this_cpu());
 }
 
 // slow under emulation: *ChosenVariantRunsHere*

@@ -2,29 +2,20 @@
 // the system rather than of the processor: in a virtual machine each cpuid
 // traps to the hypervisor, which costs more than the whole scan of a small
 // number. Each platform's answer is in a twin of its own, cpu_<platform>.cpp;
-// the build compiles the one that fits and the table uses what its family
-// has.
+// the build compiles the one that features.tsv names for the family's
+// features, and the table uses what its rows need.
 #ifndef DIVISORS_PROGRAM_SCAN_CPU_H
 #define DIVISORS_PROGRAM_SCAN_CPU_H
 
-// x86: cpu_x86_glibc.cpp, cpu_x86_windows.cpp, and cpu_x86_cpuid.cpp for
-// the other systems.
-bool cpu_has_sse2();
-bool cpu_has_avx2();
-bool cpu_has_avx512f();
+#include "cpu_features.h"
 
-// AArch64, SVE of exactly that vector length: cpu_aarch64.cpp.
-bool cpu_has_sve256();
-bool cpu_has_sve512();
-
-// 32-bit Arm with the hard-float calling convention: cpu_armhf.cpp.
-bool cpu_has_neon();
-
-// RISC-V, the vector extension of exactly that length: cpu_riscv64.cpp.
-bool cpu_has_rvv128();
-bool cpu_has_rvv256();
-
-// z/Architecture: cpu_s390x.cpp.
-bool cpu_has_vx();
+// One support test a feature of features.tsv that this family's twin
+// answers: cpu_has_<feature>(). x86's are in cpu_x86_glibc.cpp,
+// cpu_x86_windows.cpp, and cpu_x86_cpuid.cpp for the other systems; the
+// others' in cpu_<family>.cpp.
+#define DIVISORS_CPU_HAS(feature, ...) bool cpu_has_##feature();
+DIVISORS_X86_FEATURES(DIVISORS_CPU_HAS)
+DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)
+#undef DIVISORS_CPU_HAS
 
 #endif

@@ -9,17 +9,16 @@
 
 namespace {
 
-// The vector length in bits, or 0 without SVE.
+// The SVE vector length in bits (0 where the system gives none).
 int sve_bits() {
-  if ((getauxval(AT_HWCAP) & HWCAP_SVE) == 0) {
-    return 0;
-  }
   const int length = prctl(PR_SVE_GET_VL);
   return length < 0 ? 0 : (length & PR_SVE_VL_LEN_MASK) * 8;
 }
 
 } // namespace
 
-bool cpu_has_sve256() { return sve_bits() == 256; }
-
-bool cpu_has_sve512() { return sve_bits() == 512; }
+#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                      \
+  bool cpu_has_##feature() {                                                   \
+    return (getauxval(auxv) & (bit)) != 0 && (bits == 0 || sve_bits() == bits); \
+  }
+DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)

@@ -4,4 +4,7 @@
 
 #include <sys/auxv.h>
 
-bool cpu_has_neon() { return (getauxval(AT_HWCAP) & HWCAP_ARM_NEON) != 0; }
+#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                      \
+  static_assert(bits == 0, "no vector length on 32-bit Arm");                  \
+  bool cpu_has_##feature() { return (getauxval(auxv) & (bit)) != 0; }
+DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)

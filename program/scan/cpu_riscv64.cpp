@@ -9,11 +9,8 @@
 
 namespace {
 
-// VLEN in bits, or 0 without the vector extension.
+// VLEN in bits; only where the vector extension is there.
 unsigned long vector_bits() {
-  if ((getauxval(AT_HWCAP) & (1UL << ('V' - 'A'))) == 0) {
-    return 0;
-  }
   unsigned long vlenb = 0;
   asm volatile("csrr %0, 0xc22" : "=r"(vlenb)); // vlenb
   return vlenb * 8;
@@ -21,6 +18,9 @@ unsigned long vector_bits() {
 
 } // namespace
 
-bool cpu_has_rvv128() { return vector_bits() == 128; }
-
-bool cpu_has_rvv256() { return vector_bits() == 256; }
+#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                      \
+  bool cpu_has_##feature() {                                                   \
+    return (getauxval(auxv) & (bit)) != 0 &&                                   \
+           (bits == 0 || vector_bits() == bits);                               \
+  }
+DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)

@@ -4,4 +4,7 @@
 
 #include <sys/auxv.h>
 
-bool cpu_has_vx() { return (getauxval(AT_HWCAP) & HWCAP_S390_VXRS) != 0; }
+#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                      \
+  static_assert(bits == 0, "no vector length on z/Architecture");              \
+  bool cpu_has_##feature() { return (getauxval(auxv) & (bit)) != 0; }
+DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)

@@ -3,17 +3,10 @@
 // with cpuid, and checks that the system saves the wider registers.
 #include "cpu.h"
 
-bool cpu_has_sse2() {
-  __builtin_cpu_init();
-  return static_cast<bool>(__builtin_cpu_supports("sse2"));
-}
-
-bool cpu_has_avx2() {
-  __builtin_cpu_init();
-  return static_cast<bool>(__builtin_cpu_supports("avx2"));
-}
-
-bool cpu_has_avx512f() {
-  __builtin_cpu_init();
-  return static_cast<bool>(__builtin_cpu_supports("avx512f"));
-}
+#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc,       \
+                         builtin, ...)                                         \
+  bool cpu_has_##feature() {                                                   \
+    __builtin_cpu_init();                                                      \
+    return static_cast<bool>(__builtin_cpu_supports(builtin));                 \
+  }
+DIVISORS_X86_FEATURES(DIVISORS_CPU_HAS)

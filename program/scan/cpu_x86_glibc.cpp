@@ -4,8 +4,6 @@
 
 #include <sys/platform/x86.h>
 
-bool cpu_has_sse2() { return CPU_FEATURE_ACTIVE(SSE2); }
-
-bool cpu_has_avx2() { return CPU_FEATURE_ACTIVE(AVX2); }
-
-bool cpu_has_avx512f() { return CPU_FEATURE_ACTIVE(AVX512F); }
+#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc, ...)  \
+  bool cpu_has_##feature() { return CPU_FEATURE_ACTIVE(glibc); }
+DIVISORS_X86_FEATURES(DIVISORS_CPU_HAS)

@@ -5,22 +5,21 @@
 #include <iterator>
 
 // The build writes the table from this family's rows of variants.tsv, in
-// their order: widest first, the scalar variant, which runs everywhere,
-// last. With it come each variant's target header and scan function, and
-// the support tests that the rows name, from the twin behind cpu.h that
-// this system's build compiles.
+// their order of preference, the scalar variant, which runs everywhere,
+// last. With it come each row's support test, from the features that it
+// needs, asked of the twin behind cpu.h that this system's build compiles.
 #include "scan_table.inc"
 
 bool func_scan_always_supported() { return true; }
 
-const scan_variant *func_scan_variants(std::size_t *count) {
+const scan_variant *const *func_scan_variants(std::size_t *count) {
   *count = std::size(kVariants);
   return kVariants;
 }
 
 const scan_variant &func_scan_best() {
   // The scalar variant at the end is always supported, so one is found.
-  return *std::find_if(
+  return **std::find_if(
       std::begin(kVariants), std::end(kVariants),
-      [](const scan_variant &variant) { return variant.supported(); });
+      [](const scan_variant *variant) { return variant->supported(); });
 }

@@ -36,7 +36,8 @@ constexpr int scan_stride(const scan_layout &layout) {
 }
 
 // One build of the fast scan for one instruction set: a row of
-// variants.tsv.
+// variants.tsv. Its scan and its layout come from the one target type
+// (kernel::row, in the variant's own file).
 struct scan_variant {
   const char *name;
   bool (*supported)();
@@ -44,11 +45,11 @@ struct scan_variant {
   scan_layout layout;
 };
 
-// Returns the variants, best first, and stores their number in *count. The
-// last, the scalar one, runs on every CPU.
-const scan_variant *func_scan_variants(std::size_t *count);
+// Returns the variants, in the registry's order of preference, and stores
+// their number in *count. The last, the scalar one, runs on every CPU.
+const scan_variant *const *func_scan_variants(std::size_t *count);
 
-// Returns the best variant that this CPU can run.
+// Returns the first variant, in that order, that this CPU can run.
 const scan_variant &func_scan_best();
 
 // The support test of a variant that every CPU of its family runs.

@@ -117,6 +117,14 @@ template <class Target> std::int32_t scan(std::int32_t n, std::int32_t from) {
   return Stages<Target>::scan(n, from);
 }
 
+// The table's row of the variant built for Target: its scan and the layout
+// that the tests and the benchmark read, both from the one type, so that
+// a row cannot report one target's layout and run another's scan.
+template <class Target>
+constexpr scan_variant row(const char *name, bool (*supported)()) {
+  return {name, supported, scan<Target>, Target::layout};
+}
+
 } // namespace kernel
 } // namespace
 
