@@ -41,15 +41,16 @@ foreach(line IN LISTS feature_rows)
   list(APPEND known_features ${feature})
   set(feature_twin_${feature} ${twin})
   set(feature_row_${feature} "${row}")
-  # The columns that the twin reads must be there.
+  # The columns that the twin reads must be there; XCR0's state and
+  # Windows's constant may be none.
   if(twin STREQUAL "cpu_x86")
-    list(SUBLIST row 2 5 needed)
+    list(SUBLIST row 2 4 needed)
     list(GET row 2 cpuid)
     if(NOT cpuid MATCHES "^[0-9]+\\.[0-9]+\\.e[abcd]x\\.[0-9]+$")
       message(FATAL_ERROR "features.tsv: ${feature} has the cpuid bit '${cpuid}', "
         "not leaf.subleaf.register.bit")
     endif()
-    list(REMOVE_AT needed 1) # the XCR0 state, - for none
+    list(REMOVE_AT needed 1)
   else()
     list(SUBLIST row 7 1 needed)
     list(GET row 7 hwcap)
