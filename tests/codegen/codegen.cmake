@@ -23,7 +23,10 @@ endif()
 # A compiler that compilers.tsv does not list for this family has not been
 # measured: a looser step skips the check rather than fail it, so that a
 # later compiler never stops a user's tests, unless DIVISORS_STRICT.
+# An edit of the table configures again.
 string(REGEX MATCH "^[0-9]+" codegen_major "${CMAKE_CXX_COMPILER_VERSION}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/compilers.tsv)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compilers.tsv codegen_measured
   REGEX "^${scan_family}\t${CMAKE_CXX_COMPILER_ID}\t${codegen_major}$")
 set(codegen_unmeasured "")
