@@ -3,12 +3,15 @@
 # which the packages take theirs from, and in the manual page's title line
 # with the date of the upstream changelog's newest entry. A configure where
 # they differ fails, naming the file, so that no build can carry two
-# versions.
+# versions; an edit of any of them configures the next build again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/doc/divisors.1)
 foreach(changelog doc/changelog packaging/debian/changelog)
   set(path ${PROJECT_SOURCE_DIR}/${changelog})
   if(NOT EXISTS ${path})
     continue()
   endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
   file(STRINGS ${path} head LIMIT_COUNT 1)
   # "divisors (1.0.0-1) unstable; ...": the upstream version is what comes
   # before the Debian revision, if there is one.
