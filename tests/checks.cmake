@@ -1,5 +1,5 @@
-# The tests of the built program beside the suite: the docs' table of
-# variants, memcheck, the variant that an emulated CPU gets, the scalar
+# The tests beside the suite: the docs' table of variants, the registry's
+# checks, memcheck, the variant that an emulated CPU gets, the scalar
 # WebAssembly module, the web page, the empty root. Included by
 # tests/CMakeLists.txt, in its scope, after the rest.
 
@@ -8,6 +8,12 @@ add_test(NAME docs.variants_table
   COMMAND ${CMAKE_COMMAND} -DREGISTRY=${PROJECT_SOURCE_DIR}/program/scan/variants.tsv
           -DDOC=${PROJECT_SOURCE_DIR}/doc/platforms.md
           -P ${CMAKE_CURRENT_SOURCE_DIR}/variants_table.cmake)
+
+# The registry's checks stop the configure on each kind of fault.
+add_test(NAME registry.checks
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/program/scan
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/registry_checks
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/registry_checks.cmake)
 
 # The real binary under valgrind memcheck: no invalid access, no leak.
 # AddressSanitizer builds cannot run under valgrind, and need no second check.

@@ -4,17 +4,24 @@
 # registry_twin, the twin that answers their features (empty for none),
 # with registry_twin_features, that twin's rows of features.tsv. Included
 # by CMakeLists.txt, in its scope. An edit of either table reconfigures
-# the next build.
+# the next build. The test registry.checks runs it as a script, with
+# -Dfamily= and -DREGISTRY_DIR= a folder of tables of its own.
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/variants.tsv ${CMAKE_CURRENT_LIST_DIR}/features.tsv)
+set(registry_dir ${CMAKE_CURRENT_LIST_DIR})
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_minimum_required(VERSION 3.25)
+  set(registry_dir ${REGISTRY_DIR})
+else()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${registry_dir}/variants.tsv ${registry_dir}/features.tsv)
+endif()
 
 # divisors_registry_read(<file> <fields> <out>): the file's rows, less its
 # comments, each checked for its number of fields. CMake would take a ;
 # for a separator of its lists.
 function(divisors_registry_read file fields out)
-  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/${file} lines REGEX "^[^#]")
-  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/${file} semicolons REGEX "^[^#].*;")
+  file(STRINGS ${registry_dir}/${file} lines REGEX "^[^#]")
+  file(STRINGS ${registry_dir}/${file} semicolons REGEX "^[^#].*;")
   if(semicolons)
     message(FATAL_ERROR "${file}: a row has a ;, which CMake cannot read: ${semicolons}")
   endif()
