@@ -38,9 +38,9 @@ int vector_bits() {
 } // namespace
 
 bool cpu_reports_feature(const std::string &feature) {
-#define DIVISORS_REPORT(name, auxv, bit, word, bits)                          \
+#define DIVISORS_REPORT(name, auxv, bit, word, bits)                           \
   if (feature == #name) {                                                      \
-    return cpuinfo_has(word) && (bits == 0 || vector_bits() == bits);          \
+    return cpuinfo_has(word) && ((bits) == 0 || vector_bits() == (bits));      \
   }
   DIVISORS_HWCAP_FEATURES(DIVISORS_REPORT)
 #undef DIVISORS_REPORT

@@ -5,9 +5,9 @@
 #include "cpu_report.h"
 
 bool cpu_reports_feature(const std::string &feature) {
-#define DIVISORS_REPORT(name, auxv, bit, word, bits)                          \
+#define DIVISORS_REPORT(name, auxv, bit, word, bits)                           \
   if (feature == #name) {                                                      \
-    static_assert(bits == 0, "the kernel gives no vector length here");        \
+    static_assert((bits) == 0, "the kernel gives no vector length here");      \
     return (getauxval(auxv) & (bit)) != 0;                                     \
   }
   DIVISORS_HWCAP_FEATURES(DIVISORS_REPORT)

@@ -16,10 +16,10 @@ constexpr DWORD no_constant = ~DWORD{0};
 } // namespace
 
 bool cpu_reports_feature(const std::string &feature) {
-#define DIVISORS_REPORT(name, leaf, subleaf, reg, bit, xcr0, glibc, builtin,  \
+#define DIVISORS_REPORT(name, leaf, subleaf, reg, bit, xcr0, glibc, builtin,   \
                         windows)                                               \
-  if (feature == #name && (windows == no_constant ||                           \
-                           IsProcessorFeaturePresent(windows) == 0)) {         \
+  if (feature == #name &&                                                      \
+      ((windows) == no_constant || IsProcessorFeaturePresent(windows) == 0)) { \
     return false;                                                              \
   }
   DIVISORS_X86_FEATURES(DIVISORS_REPORT)

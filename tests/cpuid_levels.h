@@ -21,11 +21,14 @@ enum cpuid_register { cpuid_eax, cpuid_ebx, cpuid_ecx, cpuid_edx };
 // cpuid's answer for the leaf and subleaf, or zeros where the CPU has no
 // such leaf.
 std::array<unsigned, 4> cpuid(unsigned leaf, unsigned subleaf) {
-  std::array<unsigned, 4> r{};
-  if (__get_cpuid_count(leaf, subleaf, &r[0], &r[1], &r[2], &r[3]) == 0) {
-    r = {};
+  unsigned a = 0;
+  unsigned b = 0;
+  unsigned c = 0;
+  unsigned d = 0;
+  if (__get_cpuid_count(leaf, subleaf, &a, &b, &c, &d) == 0) {
+    return {};
   }
-  return r;
+  return {a, b, c, d};
 }
 
 // Whether the system enables the register state in XCR0: nothing to ask
@@ -47,7 +50,7 @@ bool xcr0_enables(unsigned state) {
 // (not the compiler's __builtin_cpu_supports, nor the C library's report,
 // which the program asks), say that the feature can be used.
 inline bool cpuid_reports(const std::string &feature) {
-#define DIVISORS_REPORT(name, leaf, subleaf, reg, bit, xcr0, ...)             \
+#define DIVISORS_REPORT(name, leaf, subleaf, reg, bit, xcr0, ...)              \
   if (feature == #name) {                                                      \
     return ((cpuid(leaf, subleaf)[reg] >> (bit)) & 1U) != 0 &&                 \
            xcr0_enables(xcr0);                                                 \

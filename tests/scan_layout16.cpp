@@ -19,7 +19,8 @@ struct target_layout16 : target_scalar {
 static_assert(target_layout16::layout.lanes == target_avx512::layout.lanes &&
                   target_layout16::layout.vectors ==
                       target_avx512::layout.vectors &&
-                  target_layout16::layout.block == target_avx512::layout.block &&
+                  target_layout16::layout.block ==
+                      target_avx512::layout.block &&
                   target_layout16::layout.short_block ==
                       target_avx512::layout.short_block,
               "the AVX-512 variant's layout has changed");
@@ -34,7 +35,7 @@ std::vector<scan_variant> scan_variants_under_test() {
   for (std::size_t v = 0; v < count; ++v) {
     all.push_back(*variants[v]);
   }
-  all.push_back(kernel::row<target_layout16>("layout16",
-                                             func_scan_always_supported));
+  all.push_back(
+      kernel::row<target_layout16>("layout16", func_scan_always_supported));
   return all;
 }

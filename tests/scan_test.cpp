@@ -381,8 +381,7 @@ std::string first_for_this_cpu() {
   std::vector<std::string> needs = split(features + ",", ',');
   needs.pop_back();
   for (std::size_t v = 0; v < listed.size(); ++v) {
-    if (cpu_reports(listed[v],
-                    split(v < needs.size() ? needs[v] : "", '+'))) {
+    if (cpu_reports(listed[v], split(v < needs.size() ? needs[v] : "", '+'))) {
       return listed[v];
     }
   }

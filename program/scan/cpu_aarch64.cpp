@@ -17,8 +17,9 @@ int sve_bits() {
 
 } // namespace
 
-#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                      \
+#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                       \
   bool cpu_has_##feature() {                                                   \
-    return (getauxval(auxv) & (bit)) != 0 && (bits == 0 || sve_bits() == bits); \
+    return (getauxval(auxv) & (bit)) != 0 &&                                   \
+           ((bits) == 0 || sve_bits() == (bits));                              \
   }
 DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)

@@ -18,9 +18,9 @@ unsigned long vector_bits() {
 
 } // namespace
 
-#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                      \
+#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                       \
   bool cpu_has_##feature() {                                                   \
     return (getauxval(auxv) & (bit)) != 0 &&                                   \
-           (bits == 0 || vector_bits() == bits);                               \
+           ((bits) == 0 || vector_bits() == (bits));                           \
   }
 DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)

@@ -4,7 +4,7 @@
 
 #include <sys/auxv.h>
 
-#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                      \
-  static_assert(bits == 0, "no vector length on z/Architecture");              \
+#define DIVISORS_CPU_HAS(feature, auxv, bit, word, bits)                       \
+  static_assert((bits) == 0, "no vector length on z/Architecture");            \
   bool cpu_has_##feature() { return (getauxval(auxv) & (bit)) != 0; }
 DIVISORS_HWCAP_FEATURES(DIVISORS_CPU_HAS)

@@ -3,7 +3,7 @@
 // with cpuid, and checks that the system saves the wider registers.
 #include "cpu.h"
 
-#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc,       \
+#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc,        \
                          builtin, ...)                                         \
   bool cpu_has_##feature() {                                                   \
     __builtin_cpu_init();                                                      \

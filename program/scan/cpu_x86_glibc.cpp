@@ -4,6 +4,6 @@
 
 #include <sys/platform/x86.h>
 
-#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc, ...)  \
+#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc, ...)   \
   bool cpu_has_##feature() { return CPU_FEATURE_ACTIVE(glibc); }
 DIVISORS_X86_FEATURES(DIVISORS_CPU_HAS)

@@ -16,7 +16,7 @@ bool reported(DWORD feature) {
 
 } // namespace
 
-#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc,       \
+#define DIVISORS_CPU_HAS(feature, leaf, subleaf, reg, bit, xcr0, glibc,        \
                          builtin, windows)                                     \
   bool cpu_has_##feature() { return reported(windows); }
 DIVISORS_X86_FEATURES(DIVISORS_CPU_HAS)

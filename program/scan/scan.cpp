@@ -1,7 +1,6 @@
 // The table of scan variants and the choice among them at run time.
 #include "scan.h"
 
-#include <algorithm>
 #include <iterator>
 
 // The build writes the table from this family's rows of variants.tsv, in
@@ -18,8 +17,11 @@ const scan_variant *const *func_scan_variants(std::size_t *count) {
 }
 
 const scan_variant &func_scan_best() {
-  // The scalar variant at the end is always supported, so one is found.
-  return **std::find_if(
-      std::begin(kVariants), std::end(kVariants),
-      [](const scan_variant *variant) { return variant->supported(); });
+  for (const scan_variant *variant : kVariants) {
+    if (variant->supported()) {
+      return *variant;
+    }
+  }
+  // Not reached: the scalar variant at the end is always supported.
+  return *kVariants[std::size(kVariants) - 1];
 }

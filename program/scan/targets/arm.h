@@ -14,7 +14,8 @@ struct arm_register {
 
 // An Arm vector target of RegisterBytes a register.
 template <std::size_t RegisterBytes, int Registers>
-using arm_vector_unit = pinned_vector_unit<RegisterBytes, Registers, arm_register>;
+using arm_vector_unit =
+    pinned_vector_unit<RegisterBytes, Registers, arm_register>;
 
 } // namespace target
 } // namespace
