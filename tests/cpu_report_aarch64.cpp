@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "cpu_features.h"
+#include "cpu.h"
 #include "cpu_report.h"
 
 namespace {
@@ -32,7 +32,10 @@ bool cpuinfo_has(const std::string &word) {
 int vector_bits() {
   std::ifstream length("/proc/sys/abi/sve_default_vector_length");
   int bytes = 0;
-  return (length >> bytes) ? bytes * 8 : 0;
+  if (!(length >> bytes)) {
+    return 0;
+  }
+  return bytes * 8;
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "cpu_features.h"
+#include "cpu.h"
 #include "cpu_report.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // z/Architecture on Linux: the kernel's hardware capabilities.
 #include <sys/auxv.h>
 
-#include "cpu_features.h"
+#include "cpu.h"
 #include "cpu_report.h"
 
 bool cpu_reports_feature(const std::string &feature) {

@@ -5,7 +5,7 @@
 // feature that Windows has no constant for (no_constant) it never reports.
 #include <windows.h>
 
-#include "cpu_features.h"
+#include "cpu.h"
 #include "cpu_report.h"
 #include "cpuid_levels.h"
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "cpu_features.h"
+#include "cpu.h"
 #include "cpu_report.h"
 
 namespace {

@@ -9,6 +9,15 @@
 
 #include "cpu_features.h"
 
+// The build writes both lists; a reader of the sources alone (cppcheck,
+// which has not the build's) takes them for empty.
+#ifndef DIVISORS_X86_FEATURES
+#define DIVISORS_X86_FEATURES(X)
+#endif
+#ifndef DIVISORS_HWCAP_FEATURES
+#define DIVISORS_HWCAP_FEATURES(X)
+#endif
+
 // One support test a feature of features.tsv that this family's twin
 // answers: cpu_has_<feature>(). x86's are in cpu_x86_glibc.cpp,
 // cpu_x86_windows.cpp, and cpu_x86_cpuid.cpp for the other systems; the

@@ -1,6 +1,7 @@
 // The table of scan variants and the choice among them at run time.
 #include "scan.h"
 
+#include <algorithm>
 #include <iterator>
 
 // The build writes the table from this family's rows of variants.tsv, in
@@ -17,11 +18,10 @@ const scan_variant *const *func_scan_variants(std::size_t *count) {
 }
 
 const scan_variant &func_scan_best() {
-  for (const scan_variant *variant : kVariants) {
-    if (variant->supported()) {
-      return *variant;
-    }
-  }
-  // Not reached: the scalar variant at the end is always supported.
-  return *kVariants[std::size(kVariants) - 1];
+  // The scalar variant at the end is always supported: it is the one
+  // found where none before it is.
+  const scan_variant *const *last = std::end(kVariants) - 1;
+  return **std::find_if(
+      std::begin(kVariants), last,
+      [](const scan_variant *variant) { return variant->supported(); });
 }
