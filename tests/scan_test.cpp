@@ -1,4 +1,5 @@
 // Every variant of the fast scan against an independent divisor oracle.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -406,6 +407,14 @@ TEST(ScanChoice, TableListsThisArchitecturesVariantsInOrder) {
 
 TEST(ScanChoice, ChosenVariantIsTheFirstThisCpuRuns) {
   EXPECT_EQ(func_scan_best().name, first_for_this_cpu());
+}
+
+// A feature that the report has no answer for fails the test that asks,
+// rather than reading as one that the CPU lacks, which would let the
+// choice test pass with a variant never checked.
+TEST(ScanChoice, ReportFailsOnAFeatureThatItCannotAnswer) {
+  EXPECT_NONFATAL_FAILURE(cpu_reports_feature("no_such_feature"),
+                          "cannot answer no_such_feature");
 }
 
 // slow under emulation: *ChosenVariantRunsHere*
