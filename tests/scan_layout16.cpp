@@ -16,14 +16,14 @@ struct target_layout16 : target_scalar {
 
 // Where the build has the AVX-512 variant, its layout is this one.
 #ifdef DIVISORS_PROGRAM_SCAN_TARGETS_X86_64_AVX512_H
-static_assert(target_layout16::layout.lanes == target_avx512::layout.lanes &&
-                  target_layout16::layout.vectors ==
-                      target_avx512::layout.vectors &&
-                  target_layout16::layout.block ==
-                      target_avx512::layout.block &&
-                  target_layout16::layout.short_block ==
-                      target_avx512::layout.short_block,
-              "the AVX-512 variant's layout has changed");
+static_assert(
+    target_layout16::layout.lanes == target_avx512::layout.lanes &&
+        target_layout16::layout.vectors == target_avx512::layout.vectors &&
+        target_layout16::layout.block == target_avx512::layout.block &&
+        target_layout16::layout.short_block ==
+            target_avx512::layout.short_block &&
+        target_layout16::layout.beside == target_avx512::layout.beside,
+    "the AVX-512 variant's layout has changed");
 #endif
 
 } // namespace
