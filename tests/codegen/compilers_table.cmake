@@ -21,16 +21,8 @@ list(REMOVE_DUPLICATES families)
 list(REMOVE_DUPLICATES compilers)
 
 # The table: from its header to the first blank line.
-file(READ "${DOC}" doc)
-string(FIND "${doc}" "| family: variants |" start)
-if(start LESS 0)
-  message(FATAL_ERROR "${DOC}: no codegen table")
-endif()
-string(SUBSTRING "${doc}" ${start} -1 doc)
-string(FIND "${doc}" "\n\n" end)
-string(SUBSTRING "${doc}" 0 ${end} doc)
-string(REPLACE ";" "," doc "${doc}")
-string(REPLACE "\n" ";" lines "${doc}")
+include(${CMAKE_CURRENT_LIST_DIR}/../doc_table.cmake)
+doc_table_lines("${DOC}" "| family: variants |" lines)
 
 # Splits a table line into its cells, trimmed, in the list named out.
 function(cells line out)
