@@ -35,9 +35,8 @@ std::vector<std::int32_t> scan_all(scan_fn scan, std::int32_t n) {
 std::vector<double> strides_under_test() {
   const std::vector<scan_variant> variants = scan_variants_under_test();
   std::vector<double> strides(variants.size());
-  std::transform(
-      variants.begin(), variants.end(), strides.begin(),
-      [](const scan_variant &v) { return scan_stride(v.layout); });
+  std::transform(variants.begin(), variants.end(), strides.begin(),
+                 [](const scan_variant &v) { return scan_stride(v.layout); });
   std::sort(strides.begin(), strides.end());
   strides.erase(std::unique(strides.begin(), strides.end()), strides.end());
   return strides;

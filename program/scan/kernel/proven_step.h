@@ -10,7 +10,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <type_traits>
 
 #include "lanes.h"
 #include "recurrence.h"
@@ -43,26 +42,24 @@ template <class V> inline const V *from_memory(const V *v) {
 // exact remainder minus one, and bits 31 and 63 of a word's OR are its
 // lanes' sign bits, which the zero test reads.
 template <class Vu, bool Packed> struct Words {
+  // One lane to a word where the target does not pack them: the vector.
+  static constexpr int kPerVector = 1;
+  using Word = Vu;
+  static Word word(const Vu &v, int /*k*/) { return v; }
+  static void unpack(Vu &v, int /*k*/, Word w) { v = w; }
+};
+template <class Vu> struct Words<Vu, true> {
   static constexpr int kPerVector =
-      Packed ? static_cast<int>(sizeof(Vu) / sizeof(std::uint64_t)) : 1;
-  static_assert(!Packed || sizeof(Vu) % sizeof(std::uint64_t) == 0,
+      static_cast<int>(sizeof(Vu) / sizeof(std::uint64_t));
+  static_assert(sizeof(Vu) % sizeof(std::uint64_t) == 0,
                 "packed lanes fill whole words");
-  using Word = std::conditional_t<Packed, std::uint64_t, Vu>;
-
+  using Word = std::uint64_t;
   static Word word(const Vu &v, int k) {
-    if constexpr (Packed) {
-      return std::uint64_t{v[2 * k]} | std::uint64_t{v[2 * k + 1]} << 32;
-    } else {
-      return v;
-    }
+    return std::uint64_t{v[2 * k]} | std::uint64_t{v[2 * k + 1]} << 32;
   }
   static void unpack(Vu &v, int k, Word w) {
-    if constexpr (Packed) {
-      v[2 * k] = static_cast<std::uint32_t>(w);
-      v[2 * k + 1] = static_cast<std::uint32_t>(w >> 32);
-    } else {
-      v = w;
-    }
+    v[2 * k] = static_cast<std::uint32_t>(w);
+    v[2 * k + 1] = static_cast<std::uint32_t>(w >> 32);
   }
 };
 

@@ -95,8 +95,7 @@ template <class Target> struct Recurrence {
   // Moves every lane on by the stride.
   static void step(State &st) {
     for (int j = 0; j < kVectors; ++j) {
-      step_one<Vu, Vs>(st.rem_minus_one[j], st.quot_stride[j],
-                       st.candidate[j]);
+      step_one<Vu, Vs>(st.rem_minus_one[j], st.quot_stride[j], st.candidate[j]);
     }
     for (int j = 0; j < kBesideWords; ++j) {
       step_one<Vb, Vbs>(st.beside_rem_minus_one[j], st.beside_quot_stride[j],

@@ -136,8 +136,7 @@ constexpr std::size_t kGeneralRegisterBytes = sizeof(std::uintptr_t);
 struct general_registers {
   static constexpr int vector_registers = 0;
   static constexpr std::size_t register_bytes = kGeneralRegisterBytes;
-  static constexpr bool packs_lanes =
-      register_bytes == sizeof(std::uint64_t);
+  static constexpr bool packs_lanes = register_bytes == sizeof(std::uint64_t);
   static constexpr fold folds = fold::tree;
   static constexpr int quotients_in_memory = 0;
   static constexpr bool tiers_up = false;
