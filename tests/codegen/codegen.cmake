@@ -43,9 +43,11 @@ if(codegen_isa AND codegen_objdump AND NOT DIVISORS_SANITIZERS AND NOT DIVISORS_
     SKIP_RETURN_CODE 77)
 endif()
 
-# The codegen table of doc/performance.md says what compilers.tsv says.
+# The codegen table of doc/performance.md says what compilers.tsv says,
+# and has a row for every variant whose step the check reads.
 add_test(NAME docs.codegen_compilers
   COMMAND ${CMAKE_COMMAND} -DMEASURED=${CMAKE_CURRENT_LIST_DIR}/compilers.tsv
+          -DREGISTRY=${PROJECT_SOURCE_DIR}/program/scan/variants.tsv
           -DDOC=${PROJECT_SOURCE_DIR}/doc/performance.md
           -P ${CMAKE_CURRENT_LIST_DIR}/compilers_table.cmake)
 

@@ -2,8 +2,10 @@
 # column for each compiler of tests/codegen/compilers.tsv, and in each row
 # a filled cell where every family that the row names is measured with
 # that column's compiler, an empty one where none is; no row mixes the two,
-# and every family of the file has a row.
-# Usage: cmake -DMEASURED=<compilers.tsv> -DDOC=<performance.md> -P compilers_table.cmake
+# and every family of the file has a row; and every variant of
+# program/scan/variants.tsv whose step the check reads is in a row.
+# Usage: cmake -DMEASURED=<compilers.tsv> -DREGISTRY=<variants.tsv>
+#        -DDOC=<performance.md> -P compilers_table.cmake
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${MEASURED}" rows REGEX "^[^#]")
 set(measured "")
@@ -95,5 +97,43 @@ endforeach()
 foreach(family IN LISTS families)
   if(NOT family IN_LIST documented)
     message(SEND_ERROR "${DOC}: the codegen table has no row for ${family}, which ${MEASURED} lists")
+  endif()
+endforeach()
+
+# The variants that each row names: a row's first cell is groups of
+# families, each followed by its variants ("`aarch64`: neon; `ppc64le`:
+# vsx"); a word that is not a variant of the group's families (module,
+# V8's) only describes the row.
+set(named "")
+foreach(line IN LISTS lines)
+  cells("${line}" row)
+  list(GET row 0 first)
+  string(REGEX MATCHALL "`[^`]+`|[A-Za-z0-9_]+" tokens "${first}")
+  set(group "")
+  set(in_families OFF)
+  foreach(token IN LISTS tokens)
+    if(token MATCHES "^`(.*)`$")
+      if(NOT in_families)
+        set(group "")
+        set(in_families ON)
+      endif()
+      list(APPEND group "${CMAKE_MATCH_1}")
+    else()
+      set(in_families OFF)
+      foreach(family IN LISTS group)
+        list(APPEND named "${family}/${token}")
+      endforeach()
+    endif()
+  endforeach()
+endforeach()
+file(STRINGS "${REGISTRY}" variant_rows REGEX "^[^#]")
+foreach(row IN LISTS variant_rows)
+  string(REPLACE "\t" ";" fields "${row}")
+  list(GET fields 0 family)
+  list(GET fields 1 variant)
+  list(GET fields 5 isa)
+  if(NOT isa STREQUAL "-" AND NOT "${family}/${variant}" IN_LIST named)
+    message(SEND_ERROR "${DOC}: the codegen table has no row for ${family} ${variant}, "
+      "whose step ${REGISTRY} has the check read")
   endif()
 endforeach()
