@@ -24,12 +24,20 @@ const { WASI } = require('node:wasi');
 
 const [runner, file, ...args] = process.argv.slice(2);
 const tmp = process.env.TMPDIR || '/tmp';
-// The module may open files under the folder for temporary files and
-// under any folder that it is given as an argument, such as a corpus.
+// The module may open files under the folder for temporary files, under
+// any folder that it is given as an argument, such as a corpus, and in the
+// folder of GoogleTest's report (--gtest_output=json:<file>, or xml:): CMake
+// 4.3's gtest_discover_tests lists the tests into such a file in the
+// build tree, and reads the list from it.
 const preopens = { [tmp]: tmp };
 for (const arg of args) {
-  if (path.isAbsolute(arg) && fs.statSync(arg, { throwIfNoEntry: false })?.isDirectory()) {
-    preopens[arg] = arg;
+  const report = /^--gtest_output=\w+:(\/.*)$/.exec(arg)?.[1];
+  const folder = report && (report.endsWith('/') ? path.resolve(report) : path.dirname(report));
+  for (const named of [arg, folder]) {
+    if (named && path.isAbsolute(named) &&
+        fs.statSync(named, { throwIfNoEntry: false })?.isDirectory()) {
+      preopens[named] = named;
+    }
   }
 }
 const wasi = new WASI({
