@@ -7,11 +7,14 @@
 # is counted. One line a loop, after the function's name, as
 # proven_step.awk prints them:
 #   <function> <subtractions> <ORs> <subtractions> <ORs> <reads> <stores> <other> <ok|why>
-# Every function whose name holds the text in name is read.
+# Every function whose name holds one of the texts in names, separated
+# by "|", is read.
 # Run with hex.awk loaded first, for strtonum_hex.
 
 $1 == "name:" {
-  inside = index($0, name) > 0
+  inside = 0
+  for (t = split(names, text, "|"); t > 0; t--)
+    if (index($0, text[t]) > 0) inside = 1
   if (inside) { functions++; called[functions] = substr($0, 7) }
   next
 }
