@@ -32,9 +32,15 @@ target_include_directories(divisors_temp PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(divisors_temp PRIVATE divisors_options)
 
 # The AVX-512 variant's sixteen-lane layout built for any CPU, for the scan
-# tests and the scan's fuzz target. Its wide vectors pass only between
-# functions of that one file, so the note that their calling convention
-# needs AVX-512 does not apply.
+# tests and the scan's fuzz target. The kernel passes its vectors by value
+# between functions of an unnamed namespace, which never cross this one
+# file, so no calling convention is at stake; yet GCC 12 ("AVX512F vector
+# return without AVX512F enabled changes the ABI") and clang 14 ("AVX
+# vector argument ... without 'avx512f' enabled changes the ABI") warn at
+# each such function, whatever its linkage. The switch stays rather than
+# the kernel taking its vectors by reference and returning them through
+# arguments, which every variant's proven step would then depend on the
+# optimiser to undo.
 add_library(divisors_scan_layout16 STATIC scan_layout16.cpp)
 target_include_directories(divisors_scan_layout16 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(divisors_scan_layout16 PUBLIC divisors_scan PRIVATE divisors_options)
