@@ -5,7 +5,7 @@
 // family's features (cpu_x86_glibc.cpp gets cpu_report_x86_glibc.cpp, else
 // cpu_report_x86.cpp; none gets cpu_report_given.cpp): cpu_report_x86.cpp
 // and cpu_report_x86_windows.cpp (both over cpuid_levels.h),
-// cpu_report_armhf.cpp, cpu_report_s390x.cpp, cpu_report_aarch64.cpp,
+// cpu_report_hwcap.cpp (32-bit Arm, z), cpu_report_aarch64.cpp,
 // cpu_report_riscv64.cpp, and cpu_report_given.cpp for the rest, where the
 // run names the CPU. Each answers the features of program/scan/features.tsv
 // from that table's columns (cpu_features.h), and fails the test that asks

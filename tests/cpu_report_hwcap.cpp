@@ -1,4 +1,5 @@
-// 32-bit Arm on Linux: the kernel's hardware capabilities.
+// Linux where the kernel reports a feature as one bit of its hardware
+// capabilities: 32-bit Arm and z/Architecture.
 #include <sys/auxv.h>
 
 #include "cpu.h"

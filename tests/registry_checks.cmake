@@ -23,7 +23,7 @@ set(cases
   "shadowed_by_none|x86_64|variants|${x86_avx512}|x86_64${tab}first${tab}x86_64_sse2.h${tab}-${tab}-${tab}x86${tab}-\n|no CPU can get x86_64 avx512: x86_64 first, before it"
   "tests_only_that_cpus_get|x86_64|variants|${x86_avx512}|x86_64${tab}mine${tab}x86_64_avx2.h${tab}-${tab}avx2,avx512f${tab}x86${tab}tests: no reason\n|x86_64 mine says 'tests: no reason', but it is the first"
   "only_without_reason|x86_64|variants|${x86_avx2}|x86_64${tab}late${tab}x86_64_avx512.h${tab}-${tab}avx512f,avx2${tab}x86${tab}tests:\n|x86_64 late has 'tests:' for only"
-  "two_twins|x86_64|variants|${x86_avx2}|x86_64${tab}mixed${tab}x86_64_avx2.h${tab}-${tab}neon${tab}x86${tab}-\n|x86_64 mixed needs neon, which cpu_armhf answers"
+  "two_twins|x86_64|variants|${x86_avx2}|x86_64${tab}mixed${tab}x86_64_avx2.h${tab}-${tab}neon${tab}x86${tab}-\n|x86_64 mixed needs neon, which cpu_hwcap answers"
   "twice_a_feature|x86_64|features|${feature_avx2}|avx2${tab}cpu_x86${tab}7.0.ebx.5${tab}0x6${tab}AVX2${tab}avx2${tab}-${tab}-${tab}-${tab}-\n|features.tsv: avx2 has two rows"
   "no_cpuid_bit|x86_64|features|${feature_avx2}|avx9${tab}cpu_x86${tab}-${tab}-${tab}AVX9${tab}avx9${tab}-${tab}-${tab}-${tab}-\n|avx9 has the cpuid bit '-'"
   "no_hwcap|x86_64|features|${feature_avx2}|sme${tab}cpu_aarch64${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}sme${tab}-\n|sme has the hwcap '-'"

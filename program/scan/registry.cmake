@@ -2,7 +2,7 @@
 # features.tsv, checks every row of both, and sets, for this processor
 # family (${family}): registry_rows, its rows in their order, and
 # registry_twin, the twin that answers their features (empty for none),
-# with registry_twin_features, that twin's rows of features.tsv. Included
+# with registry_twin_features, the features that those rows need. Included
 # by CMakeLists.txt, in its scope. An edit of either table reconfigures
 # the next build. The test registry.checks runs it as a script, with
 # -Dfamily= and -DREGISTRY_DIR= a folder of tables of its own.
@@ -143,8 +143,10 @@ foreach(wanted IN ITEMS "${family}" "*")
   endif()
 endforeach()
 
-# The twin of their features: one for the family.
+# The twin of their features: one for the family, which may answer other
+# families' features too; it is given only this family's.
 set(registry_twin "")
+set(family_needs "")
 foreach(line IN LISTS registry_rows)
   string(REPLACE "\t" ";" row "${line}")
   list(GET row 1 variant)
@@ -158,11 +160,12 @@ foreach(line IN LISTS registry_rows)
         "which ${twin} answers, where its family's others are ${registry_twin}'s")
     endif()
     set(registry_twin ${twin})
+    list(APPEND family_needs ${feature})
   endforeach()
 endforeach()
 set(registry_twin_features "")
 foreach(feature IN LISTS known_features)
-  if(registry_twin AND feature_twin_${feature} STREQUAL registry_twin)
+  if(feature IN_LIST family_needs)
     list(APPEND registry_twin_features ${feature})
   endif()
 endforeach()
