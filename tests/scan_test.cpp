@@ -376,10 +376,7 @@ std::vector<std::string> split(const std::string &list, char separator) {
 // them, and the rows , between them.
 std::string first_for_this_cpu() {
   const std::vector<std::string> listed = split(DIVISORS_SCAN_EXPECTED, ',');
-  const std::string features = DIVISORS_SCAN_FEATURES;
-  // An empty last row's features leave no item of their own.
-  std::vector<std::string> needs = split(features + ",", ',');
-  needs.pop_back();
+  const std::vector<std::string> needs = split(DIVISORS_SCAN_FEATURES, ',');
   for (std::size_t v = 0; v < listed.size(); ++v) {
     if (cpu_reports(listed[v], split(v < needs.size() ? needs[v] : "", '+'))) {
       return listed[v];

@@ -77,7 +77,6 @@ endforeach()
 # every CPU that could run it) must say that it is for the tests alone,
 # and one that says so must be shadowed.
 divisors_registry_read(variants.tsv 7 registry)
-set(families "")
 foreach(line IN LISTS registry)
   string(REPLACE "\t" ";" row "${line}")
   list(GET row 0 row_family)
@@ -120,9 +119,6 @@ foreach(line IN LISTS registry)
   elseif(NOT shadow AND NOT only STREQUAL "-")
     message(FATAL_ERROR "variants.tsv: ${name} says '${only}', but it is the "
       "first of its family that its features allow: CPUs can get it")
-  endif()
-  if(NOT row_family IN_LIST families)
-    list(APPEND families "${row_family}")
   endif()
   list(APPEND family_${key} ${variant})
   set(needs_${key}_${variant} "${needs}")
